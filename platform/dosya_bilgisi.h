@@ -1,0 +1,16 @@
+#pragma once
+// What the file system says of a path, without opening it. Paths are UTF-8 bytes.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// Size in bytes of whatever the path names (links followed); empty when it cannot be queried.
+std::optional<uint64_t> boyut(const std::string& yol);
+
+// True when a file, folder or anything else of that name exists (links followed).
+bool var_mi(const std::string& yol);
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#include "tov/metin.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Metin, Kirp) {
+    EXPECT_EQ(tov::kirp(" \t a b\t "), "a b");
+    EXPECT_EQ(tov::kirp(" \t\t "), "");
+    EXPECT_EQ(tov::kirp("\n a"), "\n a");
+}
+
+TEST(Metin, GenisletVeDaraltBozukGirdiyiDegistirir) {
+    EXPECT_EQ(tov::genislet("\xC3\x28"), u"\uFFFD(");
+    EXPECT_EQ(tov::daralt(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");
+    EXPECT_EQ(tov::genislet(""), u"");
+    // A cut-off sequence loses only itself, not the valid text after it.
+    EXPECT_EQ(tov::genislet("a\xE2\x82z"), u"a\uFFFDz");
+    EXPECT_EQ(tov::genislet("\xED\xA0\x80"), u"\uFFFD\uFFFD\uFFFD");  // encoded surrogate
+}
+
+TEST(Metin, GidisDonus) {
+    const std::string metin = "Parça “şğüİı” 😀 €";
+    EXPECT_EQ(tov::daralt(tov::genislet(metin)), metin);
+    EXPECT_EQ(tov::genislet(metin).size(), 18u);  // the emoji is a surrogate pair
+    const std::string sifirli("a\0b", 3);
+    EXPECT_EQ(tov::daralt(tov::genislet(sifirli)), sifirli);
+}
+
+TEST(Metin, DosyaAdi) {
+    EXPECT_EQ(tov::dosya_adi(u"klasor\\alt/a.pdf"), "a.pdf");
+    EXPECT_EQ(tov::dosya_adi(u"yalniz.pdf"), "yalniz.pdf");
+    EXPECT_EQ(tov::dosya_adi(u"klasor\\"), "");
+    EXPECT_EQ(tov::dosya_adi(u"/ev/Şule/ödev.pdf"), "ödev.pdf");
+}
+
+TEST(Metin, BoyutMetni) {
+    struct Durum { uint64_t bayt; const char* metin; };
+    for (const Durum d : {Durum{0, "0 KB"}, Durum{1536, "2 KB"}, Durum{1048575, "1024 KB"},
+                          Durum{1048576, "1,0 MB"}, Durum{1572864, "1,5 MB"},
+                          Durum{1073741823, "1024,0 MB"}, Durum{1073741824, "1,00 GB"},
+                          Durum{5368709120ull, "5,00 GB"}}) {
+        EXPECT_EQ(tov::boyut_metni(d.bayt), d.metin) << d.bayt;
+    }
+}
+
+TEST(Metin, ResimUzantisi) {
+    struct Durum { const char16_t* yol; bool beklenen; };
+    for (const Durum d : {Durum{u"photo.JPG", true}, Durum{u"scan.Tiff", true},
+                          Durum{u"archive.jpg.zip", false}, Durum{u"noktasiz", false},
+                          Durum{u".pdf", false}, Durum{u".png", true}, Durum{u"", false},
+                          Durum{u"a.JPE", true}, Durum{u"GIF.\u0130PG", false}}) {
+        EXPECT_EQ(tov::resim_uzantisi_mi(d.yol), d.beklenen) << tov::daralt(d.yol);
+    }
+}
+
+}  // namespace
