@@ -7,9 +7,11 @@
 
 #include <array>
 #include <cmath>
-#include <limits>
-#include <stdexcept>
+#include <memory>
 
+#include "platform/dosya_siniri.h"
+#include "tov/belge.h"
+#include "tov/hata.h"
 #include "tov/rapor.h"
 
 namespace tov {
@@ -58,10 +60,10 @@ void sayfayi_sigdir(QPDF& belge, QPDFPageDocumentHelper& sayfalar, QPDFPageObjec
                     KagitAyari ayar) {
     // qpdf hands the form back as an indirect stream of the document already.
     QPDFObjectHandle form = eski.getFormXObjectForPage(true);
-    QPDFObjectHandle kutu = form.getKey("/BBox");
+    QPDFObjectHandle kutu = form.getDict().getKey("/BBox");
     double genislik = std::fabs(sayi(kutu, 2) - sayi(kutu, 0));
     double yukseklik = std::fabs(sayi(kutu, 3) - sayi(kutu, 1));
-    QPDFObjectHandle matris = form.getKey("/Matrix");
+    QPDFObjectHandle matris = form.getDict().getKey("/Matrix");
     // A quarter turn shows the box's height as the width.
     if (matris.isArray() && matris.getArrayNItems() == 6 &&
         std::fabs(sayi(matris, 1)) > std::fabs(sayi(matris, 0)))
@@ -119,8 +121,30 @@ void kagida_sigdir(QPDF& belge, KagitAyari ayar, Rapor& rapor, double taban, dou
     }
 }
 
-void birlestir(const std::vector<std::u16string>&, const std::u16string&, KagitAyari, Rapor&) {
-    throw std::logic_error("birlestir: henuz yok");
+void birlestir(const std::vector<std::u16string>& girdiler, const std::u16string& cikti,
+               KagitAyari ayar, Rapor& rapor) {
+    if (girdiler.empty()) throw Hata("PDF seçilmedi.");
+    // Pages copied from an input are read from its file while the output is written, so
+    // every input stays open until the save; thousands of inputs need as many files.
+    platform::acik_dosya_sinirini_yukselt();
+    QPDF hedef;
+    hedef.setSuppressWarnings(true);
+    hedef.emptyPDF();
+    QPDFPageDocumentHelper hedef_sayfalari(hedef);
+    // Declared after the target, so the inputs are closed first.
+    std::vector<std::unique_ptr<QPDF>> acik_girdiler;
+    acik_girdiler.reserve(girdiler.size());
+    const double adet = static_cast<double>(girdiler.size());
+    for (size_t i = 0; i < girdiler.size(); ++i) {
+        rapor.iptal_denetle();
+        acik_girdiler.push_back(belge_ac(girdiler[i]));
+        for (auto& sayfa : QPDFPageDocumentHelper(*acik_girdiler.back()).getAllPages())
+            hedef_sayfalari.addPage(sayfa, false);
+        rapor.bildir(static_cast<double>(i + 1) * 0.3 / adet);
+    }
+    kagida_sigdir(hedef, ayar, rapor, 0.3, 0.1);
+    rapor.iptal_denetle();
+    kaydet(hedef, cikti, rapor, 0.4, 0.6, false);
 }
 
 }  // namespace tov
