@@ -1,6 +1,7 @@
 #pragma once
 // A rendered thumbnail, as the preview worker hands it to the UI thread.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -41,10 +41,10 @@ public:
     static std::unique_ptr<PdfOkuyucu> ac(const platform::PdfGorunum& gorunum);
     ~PdfOkuyucu();
 
-    // Fills `olgu` for the page and gives the image's stored (still encoded) bytes in
-    // `veri`. False when the page plainly is no single image (no image among its
-    // resources, a long content stream), when its size disagrees with the renderer's,
-    // or when qpdf fails on it; `olgu` and `veri` then mean nothing.
+    // Fills `olgu` for the page and, when hizli_yol_uygun(olgu) holds, gives the image's
+    // stored (still encoded) bytes in `veri`. False when the page plainly is no single
+    // image (no image among its resources, a long content stream), when its size
+    // disagrees with the renderer's, or when qpdf fails on it; `olgu` then means nothing.
     bool sayfa_olgulari(int sayfa, SayfaOlgulari& olgu, std::string& veri);
 
 private:
