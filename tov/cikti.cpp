@@ -1,0 +1,63 @@
+#include "tov/cikti.h"
+
+#include <array>
+#include <cstdio>
+#include <stdexcept>
+
+#include "platform/klasorler.h"
+#include "platform/ortam.h"
+#include "platform/saat.h"
+#include "tov/metin.h"
+#include "tov/sistem.h"
+
+namespace tov {
+
+namespace {
+
+std::u16string yol_kur(const std::u16string& klasor, const std::u16string& ad) {
+    return klasor + u"/" + ad;
+}
+
+// A save in progress writes beside its output as ".tmp"; that name counts as taken too.
+bool alinmis_mi(const std::u16string& yol) {
+    return dosya_var_mi(yol) || dosya_var_mi(yol + u".tmp");
+}
+
+}  // namespace
+
+std::u16string varsayilan_klasor() {
+    const std::string indirilenler = platform::indirilenler_klasoru();
+    if (!indirilenler.empty()) return genislet(indirilenler);
+    const auto ev = platform::ortam_degiskeni("HOME");
+    if (ev && !ev->empty()) return genislet(*ev) + u"/Downloads";
+    return u".";
+}
+
+std::u16string zaman_damgali_ad(const std::u16string& kok, const std::u16string& uzanti) {
+    const platform::YerelZaman z = platform::yerel_zaman();
+    std::array<char, 64> damga{};
+    std::snprintf(damga.data(), damga.size(), "_%04d-%02d-%02d_%02d-%02d-%02d",
+                  z.yil, z.ay, z.gun, z.saat, z.dakika, z.saniye);
+    return kok + genislet(damga.data()) + uzanti;
+}
+
+std::u16string benzersiz_yol(const std::u16string& klasor, const std::u16string& ad) {
+    const size_t nokta = ad.rfind(u'.');
+    const bool uzantili = nokta != std::u16string::npos && nokta != 0;
+    const std::u16string kok = uzantili ? ad.substr(0, nokta) : ad;
+    const std::u16string uzanti = uzantili ? ad.substr(nokta) : std::u16string();
+    std::u16string aday = yol_kur(klasor, ad);
+    for (unsigned long long sayac = 2; alinmis_mi(aday); ++sayac)
+        aday = yol_kur(klasor, kok + u" (" + genislet(std::to_string(sayac)) + u")" + uzanti);
+    return aday;
+}
+
+std::u16string cikti_yolu(const std::u16string&, const std::u16string&) {
+    throw std::logic_error("cikti_yolu: henuz yok");
+}
+
+std::u16string cikti_klasoru(const std::u16string&, const std::u16string&) {
+    throw std::logic_error("cikti_klasoru: henuz yok");
+}
+
+}  // namespace tov
