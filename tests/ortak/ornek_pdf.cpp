@@ -64,8 +64,8 @@ void sifreli_ornek_pdf(const std::string& yol, const std::vector<double>& genisl
     auto belge = ornek_belge(genislikler);
     QPDFWriter yazici(*belge, yol.c_str());
     yazici_ayarla(yazici);
-    yazici.setR6EncryptionParameters(kullanici_sifresi.c_str(), "sahip", true, true, true, true,
-                                     true, true, qpdf_r3p_full, true);
+    yazici.setR6EncryptionParameters(kullanici_sifresi.c_str(), "sahip", true, false, true, true,
+                                     true, false, qpdf_r3p_low, true);
     yazici.write();
 }
 
@@ -98,11 +98,11 @@ std::string cozulmus_icerik(const std::string& yol) {
     std::string sonuc;
     for (auto& nesne : belge.getAllObjects()) {
         if (nesne.isStream()) {
-            sonuc += nesne.getDict().unparse();
+            sonuc += nesne.getDict().unparseResolved();
             auto veri = nesne.getStreamData(qpdf_dl_all);
             sonuc.append(reinterpret_cast<const char*>(veri->getBuffer()), veri->getSize());
         } else {
-            sonuc += nesne.unparse();
+            sonuc += nesne.unparseResolved();
         }
         sonuc += '\n';
     }

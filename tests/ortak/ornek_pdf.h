@@ -24,7 +24,8 @@ void belge_yaz(QPDF& belge, const std::string& yol);
 void ornek_pdf(const std::string& yol, const std::vector<double>& genislikler);
 
 // The same, encrypted with AES-256 and the given user password (the empty one opens
-// without asking); the owner password is "sahip".
+// without asking); the owner password is "sahip". Extraction and other changes are
+// not allowed, printing in low resolution only.
 void sifreli_ornek_pdf(const std::string& yol, const std::vector<double>& genislikler,
                        const std::string& kullanici_sifresi);
 
