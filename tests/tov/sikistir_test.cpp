@@ -238,7 +238,8 @@ TEST(Sikistir, SifreliGirdiSifreliKalir) {
     auto belge = ortak::bos_belge();
     ortak::resimli_sayfa(*belge, 595.28, 841.89, {jpeg_akisi(*belge, 1600, 1200, 95, 9)});
     {
-        QPDFWriter yazici(*belge, (k / "g.pdf").c_str());
+        const std::string yol = k / "g.pdf";  // the writer keeps the pointer
+        QPDFWriter yazici(*belge, yol.c_str());
         yazici.setR6EncryptionParameters("", "sahip", true, true, true, true, true, true,
                                          qpdf_r3p_full, true);
         yazici.write();
