@@ -94,7 +94,12 @@ std::unique_ptr<PdfiumBelge> pdf_ac(const std::u16string& yol) {
         case platform::PdfAcmaSonucu::acilamadi: throw tov::Hata(ad + "” açılamadı.");
         case platform::PdfAcmaSonucu::cok_buyuk: throw tov::Hata(ad + "” önizleme için çok büyük (4 GB üstü).");
         case platform::PdfAcmaSonucu::sifreli: throw tov::Hata(ad + "” şifreli olduğu için açılamadı.");
-        case platform::PdfAcmaSonucu::bozuk: break;
+        case platform::PdfAcmaSonucu::bozuk:
+            // The engine refuses a PDF without pages; qpdf tells it from a damaged file.
+            belge->okuyucu_denendi = true;
+            belge->okuyucu = PdfOkuyucu::ac(*belge->gorunum);
+            if (belge->okuyucu) return belge;
+            break;
     }
     throw tov::Hata(ad + "” okunamadı. Dosya bozuk veya PDF değil.");
 }

@@ -26,7 +26,8 @@ struct PdfiumBelge {
 //   "” önizleme için çok büyük (4 GB üstü)."    more than 4294967295 bytes
 //   "” şifreli olduğu için açılamadı."          needs a password (an empty one opens)
 //   "” okunamadı. Dosya bozuk veya PDF değil."  anything else
-// Never blocks, whatever the path names. A PDF without pages opens (count 0).
+// Never blocks, whatever the path names. A PDF without pages opens (count 0): the
+// engine refuses it, and qpdf, reading the same file, tells it from a damaged one.
 std::unique_ptr<PdfiumBelge> pdf_ac(const std::u16string& yol);
 
 int pdf_sayfa_sayisi(const PdfiumBelge& belge);

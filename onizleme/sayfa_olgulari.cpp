@@ -275,10 +275,17 @@ PdfOkuyucu::PdfOkuyucu(const platform::PdfGorunum& gorunum) : gorunum_(gorunum) 
 PdfOkuyucu::~PdfOkuyucu() = default;
 
 std::unique_ptr<PdfOkuyucu> PdfOkuyucu::ac(const platform::PdfGorunum& gorunum) {
+    // Without a header near the start qpdf would look for one through the whole file.
+    std::string bas(1024, '\0');
+    bas.resize(gorunum.oku(0, bas.data(), bas.size()));
+    if (bas.find("%PDF-") == std::string::npos) return nullptr;
     std::unique_ptr<PdfOkuyucu> okuyucu(new PdfOkuyucu(gorunum));
     try {
         okuyucu->pdf_ = std::make_unique<QPDF>();
         okuyucu->pdf_->setSuppressWarnings(true);
+        // Rebuilding a damaged cross-reference table reads the whole file; such a file
+        // only loses the fast path.
+        okuyucu->pdf_->setAttemptRecovery(false);
         okuyucu->pdf_->processInputSource(std::make_shared<GorunumKaynagi>(gorunum));
         if (static_cast<int>(okuyucu->pdf_->getAllPages().size()) != gorunum.sayfa_sayisi()) return nullptr;
     } catch (const std::bad_alloc&) {

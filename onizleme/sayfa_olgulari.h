@@ -36,7 +36,9 @@ bool hizli_yol_uygun(const SayfaOlgulari& olgu);
 // qpdf over a PdfGorunum's file.
 class PdfOkuyucu {
 public:
-    // Null when qpdf cannot read the file or counts other pages than the renderer.
+    // Null when the file has no "%PDF-" in its first 1024 bytes, when qpdf cannot read
+    // it without rebuilding its cross-reference table, or counts other pages than the
+    // renderer.
     // Running out of memory passes through.
     static std::unique_ptr<PdfOkuyucu> ac(const platform::PdfGorunum& gorunum);
     ~PdfOkuyucu();

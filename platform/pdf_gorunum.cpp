@@ -105,15 +105,20 @@ std::unique_ptr<PdfGorunum> PdfGorunum::ac(const std::string& yol, PdfAcmaSonucu
     ic.belge = std::make_unique<QPdfDocument>();
     ic.belge->load(ic.cihaz.get());  // synchronous for a random-access device
     if (ic.belge->status() != QPdfDocument::Status::Ready) {
-        sonuc = ic.belge->error() == QPdfDocument::Error::IncorrectPassword ? PdfAcmaSonucu::sifreli
-                                                                              : PdfAcmaSonucu::bozuk;
-        return nullptr;
+        if (ic.belge->error() == QPdfDocument::Error::IncorrectPassword) {
+            sonuc = PdfAcmaSonucu::sifreli;
+            return nullptr;
+        }
+        sonuc = PdfAcmaSonucu::bozuk;
+        return g;
     }
     sonuc = PdfAcmaSonucu::acildi;
     return g;
 }
 
-int PdfGorunum::sayfa_sayisi() const { return ic_->belge->pageCount(); }
+int PdfGorunum::sayfa_sayisi() const {
+    return ic_->belge->status() == QPdfDocument::Status::Ready ? ic_->belge->pageCount() : 0;
+}
 
 void PdfGorunum::sayfa_boyutu(int sayfa, double& genislik, double& yukseklik) const {
     genislik = 0;

@@ -18,13 +18,15 @@ enum class PdfAcmaSonucu {
     acilamadi,  // missing, no access, or not a regular file (folder, FIFO, device)
     cok_buyuk,  // larger than 4294967295 bytes
     sifreli,    // needs a password (an empty user password opens)
-    bozuk,      // anything else the engine refuses
+    bozuk,      // anything else the engine refuses; the file stays open for another reader
 };
 
 class PdfGorunum {
 public:
     // Opens the file at the UTF-8 path. Never blocks, whatever the path names. Null
-    // unless `sonuc` is acildi.
+    // unless `sonuc` is acildi or bozuk; after bozuk the view has no pages and draws
+    // nothing, but oku still reads the file (the engine refuses a PDF without pages,
+    // which another reader may tell apart from a damaged file).
     static std::unique_ptr<PdfGorunum> ac(const std::string& yol, PdfAcmaSonucu& sonuc);
     ~PdfGorunum();
     PdfGorunum(const PdfGorunum&) = delete;

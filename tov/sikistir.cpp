@@ -83,6 +83,7 @@ void resimleri_isle(const std::vector<ResimAdayi>& adaylar, const SikistirmaAyar
             if (bekleyen == 0 || (bekleyen < isci && bekleyen_bayt + tahmin <= kBellekButcesi)) break;
             sonuclari_uygula(true);
         }
+        rapor.iptal_denetle();  // the wait may have lasted one image's work
 
         ResimIsi is;
         if (!resim_ornekleri(resim, is.ornekler, is.genislik, is.yukseklik, is.bilesen))

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -16,8 +17,9 @@ namespace {
 
 std::string sayi(double d) {
     char tampon[32];
-    const int n = std::snprintf(tampon, sizeof tampon, "%.3f", d);
-    return std::string(tampon, static_cast<size_t>(n));
+    // to_chars ignores the locale, so a Turkish locale still gets a decimal point.
+    const auto sonuc = std::to_chars(tampon, tampon + sizeof tampon, d, std::chars_format::fixed, 3);
+    return std::string(tampon, sonuc.ptr);
 }
 
 void yazici_ayarla(QPDFWriter& yazici) {
