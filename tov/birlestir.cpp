@@ -1,7 +1,18 @@
 #include "tov/birlestir.h"
 
+#include <qpdf/Constants.h>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+
 #include <array>
-#include <stdexcept>
+#include <cmath>
+#include <memory>
+
+#include "platform/dosya_siniri.h"
+#include "tov/belge.h"
+#include "tov/hata.h"
+#include "tov/rapor.h"
 
 namespace tov {
 
@@ -14,6 +25,68 @@ struct Kagit {
 
 // A3, A4, A5 in points, for tur 1, 2, 3.
 constexpr std::array<Kagit, 3> kKagitlar{{{841.89, 1190.55}, {595.28, 841.89}, {419.53, 595.28}}};
+
+// An array element as a number; missing or not a number counts as 0.
+double sayi(QPDFObjectHandle dizi, int sira) {
+    if (!dizi.isArray() || sira >= dizi.getArrayNItems()) return 0.0;
+    QPDFObjectHandle oge = dizi.getArrayItem(sira);
+    return oge.isNumber() ? oge.getNumericValue() : 0.0;
+}
+
+// A /Rotate value the way the viewer reads it: whole quarter turns toward zero, taken
+// modulo a full turn, so -90 is 270, 450 is 90 and 540 is 180. qpdf 11 draws anything
+// but exactly 90, 180 or 270 as 0, so values are put into that form before fitting.
+int gorunen_donme(QPDFObjectHandle donme) {
+    if (!donme.isNumber()) return 0;
+    const double deger = std::trunc(donme.getNumericValue());
+    if (!(std::fabs(deger) < 1e9)) return 0;  // NaN or absurd: no turn
+    int ceyrek = static_cast<int>(deger) / 90 % 4;
+    if (ceyrek < 0) ceyrek += 4;
+    return ceyrek * 90;
+}
+
+void donmeyi_duzelt(QPDFPageObjectHelper& sayfa) {
+    QPDFObjectHandle sozluk = sayfa.getObjectHandle();
+    if (!sozluk.hasKey("/Rotate")) return;
+    QPDFObjectHandle donme = sozluk.getKey("/Rotate");
+    const int gorunen = gorunen_donme(donme);
+    if (!donme.isInteger() || donme.getIntValue() != gorunen)
+        sozluk.replaceKey("/Rotate", QPDFObjectHandle::newInteger(gorunen));
+}
+
+// Replaces `eski` by a page of the chosen paper that draws it as a form, scaled to fit
+// and centred.
+void sayfayi_sigdir(QPDF& belge, QPDFPageDocumentHelper& sayfalar, QPDFPageObjectHelper& eski,
+                    KagitAyari ayar) {
+    // qpdf hands the form back as an indirect stream of the document already.
+    QPDFObjectHandle form = eski.getFormXObjectForPage(true);
+    QPDFObjectHandle kutu = form.getDict().getKey("/BBox");
+    double genislik = std::fabs(sayi(kutu, 2) - sayi(kutu, 0));
+    double yukseklik = std::fabs(sayi(kutu, 3) - sayi(kutu, 1));
+    QPDFObjectHandle matris = form.getDict().getKey("/Matrix");
+    // A quarter turn shows the box's height as the width.
+    if (matris.isArray() && matris.getArrayNItems() == 6 &&
+        std::fabs(sayi(matris, 1)) > std::fabs(sayi(matris, 0)))
+        std::swap(genislik, yukseklik);
+
+    double sayfa_genisligi = 0.0;
+    double sayfa_yuksekligi = 0.0;
+    kagit_boyutu(ayar, genislik, yukseklik, sayfa_genisligi, sayfa_yuksekligi);
+    const QPDFObjectHandle::Rectangle alan(0.0, 0.0, sayfa_genisligi, sayfa_yuksekligi);
+    const std::string icerik = eski.placeFormXObject(form, "/Fx0", alan, false, true, true);
+
+    QPDFObjectHandle xnesneler = QPDFObjectHandle::newDictionary();
+    xnesneler.replaceKey("/Fx0", form);
+    QPDFObjectHandle kaynaklar = QPDFObjectHandle::newDictionary();
+    kaynaklar.replaceKey("/XObject", xnesneler);
+    QPDFObjectHandle yeni = QPDFObjectHandle::newDictionary();
+    yeni.replaceKey("/Type", QPDFObjectHandle::newName("/Page"));
+    yeni.replaceKey("/MediaBox", QPDFObjectHandle::newFromRectangle(alan));
+    yeni.replaceKey("/Resources", kaynaklar);
+    yeni.replaceKey("/Contents", belge.newStream(icerik));
+    sayfalar.addPageAt(QPDFPageObjectHelper(belge.makeIndirectObject(yeni)), false, eski);
+    sayfalar.removePage(eski);
+}
 
 }  // namespace
 
@@ -30,12 +103,48 @@ void kagit_boyutu(KagitAyari ayar, double genislik, double yukseklik,
     sayfa_yuksekligi = yatay ? k.kisa : k.uzun;
 }
 
-void kagida_sigdir(QPDF&, KagitAyari, Rapor&, double, double) {
-    throw std::logic_error("kagida_sigdir: henuz yok");
+void kagida_sigdir(QPDF& belge, KagitAyari ayar, Rapor& rapor, double taban, double aralik) {
+    if (ayar.tur == 0) return;
+    QPDFPageDocumentHelper sayfalar(belge);
+    // Inherited /Rotate values come down to the pages, where flattening and the
+    // form making read them.
+    sayfalar.pushInheritedAttributesToPage();
+    std::vector<QPDFPageObjectHelper> liste = sayfalar.getAllPages();
+    for (auto& sayfa : liste) donmeyi_duzelt(sayfa);
+    // Visible appearances become page content so that they move to the new pages.
+    sayfalar.flattenAnnotations(0, an_invisible | an_hidden);
+    const size_t adet = liste.size();
+    for (size_t i = 0; i < adet; ++i) {
+        rapor.iptal_denetle();
+        sayfayi_sigdir(belge, sayfalar, liste[i], ayar);
+        rapor.bildir(taban + static_cast<double>(i + 1) * aralik / static_cast<double>(adet));
+    }
 }
 
-void birlestir(const std::vector<std::u16string>&, const std::u16string&, KagitAyari, Rapor&) {
-    throw std::logic_error("birlestir: henuz yok");
+void birlestir(const std::vector<std::u16string>& girdiler, const std::u16string& cikti,
+               KagitAyari ayar, Rapor& rapor) {
+    if (girdiler.empty()) throw Hata("PDF seçilmedi.");
+    // Pages copied from an input are read from its file while the output is written, so
+    // every input stays open until the save; thousands of inputs need as many files.
+    platform::acik_dosya_sinirini_yukselt();
+    QPDF hedef;
+    hedef.setSuppressWarnings(true);
+    hedef.emptyPDF();
+    QPDFPageDocumentHelper hedef_sayfalari(hedef);
+    // Declared after the target, so the inputs are closed first.
+    std::vector<std::unique_ptr<QPDF>> acik_girdiler;
+    acik_girdiler.reserve(girdiler.size());
+    const double adet = static_cast<double>(girdiler.size());
+    for (size_t i = 0; i < girdiler.size(); ++i) {
+        rapor.iptal_denetle();
+        acik_girdiler.push_back(belge_ac(girdiler[i]));
+        for (auto& sayfa : QPDFPageDocumentHelper(*acik_girdiler.back()).getAllPages())
+            hedef_sayfalari.addPage(sayfa, false);
+        rapor.bildir(static_cast<double>(i + 1) * 0.3 / adet);
+    }
+    kagida_sigdir(hedef, ayar, rapor, 0.3, 0.1);
+    rapor.iptal_denetle();
+    kaydet(hedef, cikti, rapor, 0.4, 0.6, false);
 }
 
 }  // namespace tov

@@ -2,11 +2,12 @@
 
 #include <array>
 #include <cstdio>
-#include <stdexcept>
 
+#include "platform/dosya.h"
 #include "platform/klasorler.h"
 #include "platform/ortam.h"
 #include "platform/saat.h"
+#include "tov/hata.h"
 #include "tov/metin.h"
 #include "tov/sistem.h"
 
@@ -16,6 +17,14 @@ namespace {
 
 std::u16string yol_kur(const std::u16string& klasor, const std::u16string& ad) {
     return klasor + u"/" + ad;
+}
+
+// The chosen folder, or the default one, created with its missing parents. A failure
+// is left for the save to report.
+std::u16string hazir_klasor(const std::u16string& secilen) {
+    const std::u16string klasor = secilen.empty() ? varsayilan_klasor() : secilen;
+    platform::klasor_olustur(daralt(klasor));
+    return klasor;
 }
 
 // A save in progress writes beside its output as ".tmp"; that name counts as taken too.
@@ -52,12 +61,14 @@ std::u16string benzersiz_yol(const std::u16string& klasor, const std::u16string&
     return aday;
 }
 
-std::u16string cikti_yolu(const std::u16string&, const std::u16string&) {
-    throw std::logic_error("cikti_yolu: henuz yok");
+std::u16string cikti_yolu(const std::u16string& kelime, const std::u16string& klasor) {
+    return benzersiz_yol(hazir_klasor(klasor), zaman_damgali_ad(kelime, u".pdf"));
 }
 
-std::u16string cikti_klasoru(const std::u16string&, const std::u16string&) {
-    throw std::logic_error("cikti_klasoru: henuz yok");
+std::u16string cikti_klasoru(const std::u16string& kelime, const std::u16string& klasor) {
+    const std::u16string yol = benzersiz_yol(hazir_klasor(klasor), zaman_damgali_ad(kelime, u""));
+    if (!platform::klasor_olustur(daralt(yol))) throw Hata("Çıktı klasörü oluşturulamadı.");
+    return yol;
 }
 
 }  // namespace tov

@@ -1,0 +1,132 @@
+#include "onizleme/pdf_sayfalari.h"
+
+#include "onizleme/sayfa_olgulari.h"
+#include "tov/hata.h"
+#include "tov/jpeg.h"
+#include "tov/metin.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+int32_t yarisi(int kutu) { return kutu <= 3 ? 1 : kutu / 2; }
+
+int32_t yuvarla(double deger) { return static_cast<int32_t>(std::lround(deger)); }
+
+// Bilinear sampling of the decoded JPEG, turned by `donus` degrees clockwise (0, 90,
+// 180, 270); gray is copied into all three colours.
+void jpeg_ornekle(const std::vector<uint8_t>& ornekler, int32_t sw, int32_t sh, int32_t bilesen,
+                  int donus, SayfaGoruntusu& goruntu) {
+    const int32_t gw = goruntu.genislik;
+    const int32_t gh = goruntu.yukseklik;
+    const auto deger = [&](int32_t r, int32_t c, int k) -> double {
+        return ornekler[(static_cast<size_t>(r) * sw + c) * bilesen + k];
+    };
+    for (int32_t i = 0; i < gh; ++i) {
+        const double y = (i + 0.5) / gh;
+        for (int32_t j = 0; j < gw; ++j) {
+            const double x = (j + 0.5) / gw;
+            double satir_kesri = y, sutun_kesri = x;
+            if (donus == 90) { satir_kesri = 1 - x; sutun_kesri = y; }
+            else if (donus == 180) { satir_kesri = 1 - y; sutun_kesri = 1 - x; }
+            else if (donus == 270) { satir_kesri = x; sutun_kesri = 1 - y; }
+            const double pr = std::min<double>(sh - 1, std::max(0.0, satir_kesri * sh - 0.5));
+            const double pc = std::min<double>(sw - 1, std::max(0.0, sutun_kesri * sw - 0.5));
+            const auto r0 = static_cast<int32_t>(pr);
+            const auto c0 = static_cast<int32_t>(pc);
+            const int32_t r1 = std::min(r0 + 1, sh - 1);
+            const int32_t c1 = std::min(c0 + 1, sw - 1);
+            const double fr = pr - r0, fc = pc - c0;
+            uint8_t* p = &goruntu.piksel[(static_cast<size_t>(i) * gw + j) * 4];
+            for (int k = 0; k < 3; ++k) {
+                const int kb = bilesen == 1 ? 0 : 2 - k;
+                const double v = deger(r0, c0, kb) * (1 - fc) * (1 - fr) + deger(r0, c1, kb) * fc * (1 - fr) +
+                                 deger(r1, c0, kb) * (1 - fc) * fr + deger(r1, c1, kb) * fc * fr;
+                p[k] = static_cast<uint8_t>(std::lround(v));
+            }
+            p[3] = 255;
+        }
+    }
+}
+
+// The fast path: the page is one JPEG covering it, decoded reduced and sampled. False
+// (nothing drawn) when the page does not qualify or the JPEG does not decode as the
+// page's colour space says.
+bool hizli_ciz(PdfiumBelge& belge, int sayfa, int rot, SayfaGoruntusu& goruntu) {
+    if (!belge.okuyucu_denendi) {
+        belge.okuyucu_denendi = true;
+        belge.okuyucu = PdfOkuyucu::ac(*belge.gorunum);
+    }
+    if (!belge.okuyucu) return false;
+    SayfaOlgulari olgu;
+    std::string veri;
+    if (!belge.okuyucu->sayfa_olgulari(sayfa, olgu, veri) || !hizli_yol_uygun(olgu)) return false;
+
+    const int donus = (olgu.donus * 90 + rot) % 360;
+    const bool yan = donus == 90 || donus == 270;
+    const int32_t gw = goruntu.genislik, gh = goruntu.yukseklik;
+    std::vector<uint8_t> ornekler;
+    int32_t sw = 0, sh = 0, bilesen = 0;
+    if (!tov::jpeg_coz(reinterpret_cast<const uint8_t*>(veri.data()), veri.size(), yan ? gh : gw,
+                       yan ? gw : gh, ornekler, sw, sh, bilesen) ||
+        bilesen != olgu.renk_bilesen || sw < 1 || sh < 1) {
+        return false;
+    }
+    veri = std::string();
+    jpeg_ornekle(ornekler, sw, sh, bilesen, donus, goruntu);
+    return true;
+}
+
+}  // namespace
+
+PdfiumBelge::PdfiumBelge() = default;
+PdfiumBelge::~PdfiumBelge() = default;
+
+std::unique_ptr<PdfiumBelge> pdf_ac(const std::u16string& yol) {
+    const std::string ad = "“" + tov::dosya_adi(yol);
+    platform::PdfAcmaSonucu sonuc = platform::PdfAcmaSonucu::acilamadi;
+    auto belge = std::make_unique<PdfiumBelge>();
+    belge->gorunum = platform::PdfGorunum::ac(tov::daralt(yol), sonuc);
+    switch (sonuc) {
+        case platform::PdfAcmaSonucu::acildi: return belge;
+        case platform::PdfAcmaSonucu::acilamadi: throw tov::Hata(ad + "” açılamadı.");
+        case platform::PdfAcmaSonucu::cok_buyuk: throw tov::Hata(ad + "” önizleme için çok büyük (4 GB üstü).");
+        case platform::PdfAcmaSonucu::sifreli: throw tov::Hata(ad + "” şifreli olduğu için açılamadı.");
+        case platform::PdfAcmaSonucu::bozuk:
+            // The engine refuses a PDF without pages; qpdf tells it from a damaged file.
+            belge->okuyucu_denendi = true;
+            belge->okuyucu = PdfOkuyucu::ac(*belge->gorunum);
+            if (belge->okuyucu) return belge;
+            break;
+    }
+    throw tov::Hata(ad + "” okunamadı. Dosya bozuk veya PDF değil.");
+}
+
+int pdf_sayfa_sayisi(const PdfiumBelge& belge) { return belge.gorunum->sayfa_sayisi(); }
+
+void pdf_sayfa_boyutu(const PdfiumBelge& belge, int sayfa, double& genislik, double& yukseklik) {
+    belge.gorunum->sayfa_boyutu(sayfa, genislik, yukseklik);
+}
+
+SayfaGoruntusu sayfa_ciz(PdfiumBelge& belge, int sayfa, int kutu_genisligi, int kutu_yuksekligi,
+                         int ek_donus) {
+    SayfaGoruntusu goruntu;
+    const int rot = ((ek_donus % 360) + 360) % 360;
+    if (sayfa < 0 || sayfa >= pdf_sayfa_sayisi(belge)) {
+        goruntu.hazirla(yarisi(kutu_genisligi), yarisi(kutu_yuksekligi));
+        return goruntu;
+    }
+    double w = 0, h = 0;
+    pdf_sayfa_boyutu(belge, sayfa, w, h);
+    const bool yan = rot == 90 || rot == 270;
+    const double wd = yan ? h : w, hd = yan ? w : h;
+    const double s = std::min(kutu_genisligi / std::max(1.0, wd), kutu_yuksekligi / std::max(1.0, hd));
+    goruntu.hazirla(std::max(1, yuvarla(wd * s)), std::max(1, yuvarla(hd * s)));
+
+    if (hizli_ciz(belge, sayfa, rot, goruntu)) return goruntu;
+    // A page the renderer cannot draw stays white.
+    belge.gorunum->ciz(sayfa, goruntu.genislik, goruntu.yukseklik, rot / 90, goruntu.piksel.data());
+    return goruntu;
+}

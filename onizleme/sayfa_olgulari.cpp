@@ -1,0 +1,342 @@
+#include "onizleme/sayfa_olgulari.h"
+
+#include <qpdf/Buffer.hh>
+#include <qpdf/InputSource.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <new>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// A page that is one image has a content stream of a few dozen bytes; anything this
+// long is something else and is not worth parsing.
+constexpr int64_t kEnUzunIcerik = 65536;
+
+// qpdf reads the renderer's file through the same positioned reads, block by block.
+class GorunumKaynagi : public InputSource {
+public:
+    explicit GorunumKaynagi(const platform::PdfGorunum& gorunum)
+        : gorunum_(gorunum), boyut_(static_cast<qpdf_offset_t>(gorunum.boyut())) {}
+
+    std::string const& getName() const override { return ad_; }
+    qpdf_offset_t tell() override { return konum_; }
+    void rewind() override { konum_ = 0; }
+    void unreadCh(char) override { if (konum_ > 0) --konum_; }
+
+    void seek(qpdf_offset_t ofset, int nereden) override {
+        const qpdf_offset_t taban = nereden == SEEK_END ? boyut_ : nereden == SEEK_CUR ? konum_ : 0;
+        if (taban + ofset < 0) throw std::runtime_error("seek before the start of the file");
+        konum_ = taban + ofset;
+    }
+
+    size_t read(char* hedef, size_t uzunluk) override {
+        last_offset = konum_;
+        size_t okunan = 0;
+        while (okunan < uzunluk && konum_ < boyut_) {
+            if (uzunluk - okunan >= kBlok) {  // long reads (stream data) skip the block
+                const size_t n = gorunum_.oku(static_cast<uint64_t>(konum_), hedef + okunan, uzunluk - okunan);
+                if (n == 0) break;
+                okunan += n;
+                konum_ += static_cast<qpdf_offset_t>(n);
+                continue;
+            }
+            const char* blok = blok_getir(konum_);
+            if (blok == nullptr) break;
+            const size_t icinde = static_cast<size_t>(konum_ - blok_basi_);
+            const size_t n = std::min(uzunluk - okunan, blok_uzunlugu_ - icinde);
+            std::memcpy(hedef + okunan, blok + icinde, n);
+            okunan += n;
+            konum_ += static_cast<qpdf_offset_t>(n);
+        }
+        return okunan;
+    }
+
+    // Leaves the position after the end-of-line characters that follow the next line
+    // end and gives the offset of that line end (the file size when there is none).
+    qpdf_offset_t findAndSkipNextEOL() override {
+        qpdf_offset_t sonuc = -1;
+        while (konum_ < boyut_) {
+            const char* blok = blok_getir(konum_);
+            if (blok == nullptr) break;
+            const char ch = blok[konum_ - blok_basi_];
+            const bool satir_sonu = ch == '\r' || ch == '\n';
+            if (sonuc >= 0 && !satir_sonu) return sonuc;
+            if (satir_sonu && sonuc < 0) sonuc = konum_;
+            ++konum_;
+        }
+        konum_ = std::min(konum_, boyut_);
+        return sonuc >= 0 ? sonuc : boyut_;
+    }
+
+private:
+    static constexpr size_t kBlok = 65536;
+
+    const char* blok_getir(qpdf_offset_t konum) {
+        if (konum >= blok_basi_ && konum < blok_basi_ + static_cast<qpdf_offset_t>(blok_uzunlugu_)) {
+            return blok_.data();
+        }
+        blok_basi_ = konum - konum % static_cast<qpdf_offset_t>(kBlok);
+        blok_uzunlugu_ = gorunum_.oku(static_cast<uint64_t>(blok_basi_), blok_.data(), kBlok);
+        if (konum >= blok_basi_ + static_cast<qpdf_offset_t>(blok_uzunlugu_)) return nullptr;
+        return blok_.data();
+    }
+
+    const platform::PdfGorunum& gorunum_;
+    const qpdf_offset_t boyut_;
+    const std::string ad_ = "PDF";
+    qpdf_offset_t konum_ = 0;
+    std::vector<char> blok_ = std::vector<char>(kBlok);
+    qpdf_offset_t blok_basi_ = 0;
+    size_t blok_uzunlugu_ = 0;
+};
+
+struct Matris {
+    double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+};
+
+// m applied first, then n: the matrix a `cm` with m sets when n is the current one.
+Matris carp(const Matris& m, const Matris& n) {
+    return {m.a * n.a + m.b * n.c,       m.a * n.b + m.b * n.d,       m.c * n.a + m.d * n.c,
+            m.c * n.b + m.d * n.d,       m.e * n.a + m.f * n.c + n.e, m.e * n.b + m.f * n.d + n.f};
+}
+
+bool resim_mi(QPDFObjectHandle nesne) {
+    return nesne.isStream() && nesne.getDict().getKey("/Subtype").isNameAndEquals("/Image");
+}
+
+// Walks the page's content: counts what is painted, follows the current matrix, and
+// keeps the first image drawn with the matrix that draws it.
+class IcerikSayaci : public QPDFObjectHandle::ParserCallbacks {
+public:
+    explicit IcerikSayaci(QPDFObjectHandle xobjeler) : xobjeler_(xobjeler) {}
+
+    int nesne_sayisi = 0;
+    QPDFObjectHandle resim;  // uninitialised unless the first painted object is an image
+    Matris resim_matrisi;
+
+    void handleObject(QPDFObjectHandle nesne) override {
+        if (nesne.isInlineImage()) {
+            ++nesne_sayisi;
+        } else if (!nesne.isOperator()) {
+            isleclenenler_.push_back(nesne);
+            return;
+        } else {
+            islec(nesne.getOperatorValue());
+        }
+        isleclenenler_.clear();
+    }
+    void handleEOF() override {}
+
+private:
+    void islec(const std::string& ad) {
+        // Operators that neither paint nor change how an image already painted looks.
+        static const std::set<std::string> zararsiz = {
+            "w", "J", "j", "M", "d", "ri", "i", "BMC", "BDC", "EMC", "MP", "DP", "BX", "EX",
+            "CS", "cs", "SC", "SCN", "sc", "scn", "G", "g", "RG", "rg", "K", "k",
+            "m", "l", "c", "v", "y", "h", "re", "n",
+            "BT", "ET", "Tc", "Tw", "Tz", "TL", "Tf", "Tr", "Ts", "Td", "TD", "Tm", "T*"};
+        if (ad == "q") {
+            yigin_.push_back(ctm_);
+        } else if (ad == "Q") {
+            if (!yigin_.empty()) { ctm_ = yigin_.back(); yigin_.pop_back(); }
+        } else if (ad == "cm") {
+            cm();
+        } else if (ad == "Do") {
+            ++nesne_sayisi;
+            if (nesne_sayisi == 1 && isleclenenler_.size() == 1 && isleclenenler_[0].isName() &&
+                xobjeler_.isDictionary()) {
+                QPDFObjectHandle x = xobjeler_.getKey(isleclenenler_[0].getName());
+                if (resim_mi(x)) {
+                    resim = x;
+                    resim_matrisi = ctm_;
+                }
+            }
+        } else if (zararsiz.count(ad) == 0) {
+            ++nesne_sayisi;  // painting, gs, clipping, or an operator we do not know
+        }
+    }
+
+    void cm() {
+        std::array<double, 6> s{};
+        if (isleclenenler_.size() != 6) { ++nesne_sayisi; return; }
+        for (size_t i = 0; i < 6; ++i) {
+            if (!isleclenenler_[i].getValueAsNumber(s[i])) { ++nesne_sayisi; return; }
+        }
+        ctm_ = carp({s[0], s[1], s[2], s[3], s[4], s[5]}, ctm_);
+    }
+
+    QPDFObjectHandle xobjeler_;
+    std::vector<QPDFObjectHandle> isleclenenler_;
+    Matris ctm_;
+    std::vector<Matris> yigin_;
+};
+
+struct Kutu {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool bos() const { return x1 <= x0 || y1 <= y0; }
+};
+
+Kutu kutu_oku(QPDFObjectHandle dizi) {
+    if (!dizi.isRectangle()) return {};
+    const QPDFObjectHandle::Rectangle r = dizi.getArrayAsRectangle();
+    return {std::min(r.llx, r.urx), std::min(r.lly, r.ury), std::max(r.llx, r.urx), std::max(r.lly, r.ury)};
+}
+
+// The page box as the renderer takes it: the crop box within the media box, the media
+// box when there is no usable crop box, US Letter when neither is usable.
+Kutu sayfa_kutusu(QPDFPageObjectHelper& sayfa) {
+    Kutu medya = kutu_oku(sayfa.getAttribute("/MediaBox", false));
+    if (medya.bos()) medya = {0, 0, 612, 792};
+    Kutu kirpma = kutu_oku(sayfa.getAttribute("/CropBox", false));
+    if (kirpma.bos()) return medya;
+    kirpma = {std::max(kirpma.x0, medya.x0), std::max(kirpma.y0, medya.y0), std::min(kirpma.x1, medya.x1),
+              std::min(kirpma.y1, medya.y1)};
+    return kirpma.bos() ? medya : kirpma;
+}
+
+// The page's own turn as the renderer reads /Rotate: whole degrees, truncated to
+// quarter turns.
+int donus_oku(QPDFPageObjectHelper& sayfa) {
+    QPDFObjectHandle r = sayfa.getAttribute("/Rotate", false);
+    double deger = 0;
+    if (!r.getValueAsNumber(deger) || !std::isfinite(deger) || std::abs(deger) > 1e9) return 0;
+    int ceyrek = (static_cast<int>(deger) / 90) % 4;
+    return ceyrek < 0 ? ceyrek + 4 : ceyrek;
+}
+
+int64_t icerik_uzunlugu(QPDFObjectHandle icerik) {
+    std::vector<QPDFObjectHandle> akislar;
+    if (icerik.isArray()) akislar = icerik.getArrayAsVector();
+    else akislar.push_back(icerik);
+    int64_t toplam = 0;
+    for (auto& akis : akislar) {
+        long long n = 0;
+        if (!akis.isStream() || !akis.getDict().getKey("/Length").getValueAsInt(n)) return -1;
+        toplam += n;
+    }
+    return toplam;
+}
+
+bool resim_var(QPDFObjectHandle xobjeler) {
+    if (!xobjeler.isDictionary()) return false;
+    for (const auto& anahtar : xobjeler.getKeys()) {
+        if (resim_mi(xobjeler.getKey(anahtar))) return true;
+    }
+    return false;
+}
+
+void resim_olgulari(QPDFObjectHandle resim, SayfaOlgulari& olgu) {
+    QPDFObjectHandle sozluk = resim.getDict();
+    QPDFObjectHandle filtre = sozluk.getKey("/Filter");
+    if (filtre.isName()) {
+        olgu.filtre_sayisi = 1;
+        olgu.filtre = filtre.getName().substr(1);
+    } else if (filtre.isArray()) {
+        olgu.filtre_sayisi = filtre.getArrayNItems();
+        QPDFObjectHandle ilk = filtre.getArrayItem(0);
+        if (ilk.isName()) olgu.filtre = ilk.getName().substr(1);
+    }
+    olgu.decode = !sozluk.getKey("/Decode").isNull();
+    bool resim_maskesi = false;
+    olgu.maske = !sozluk.getKey("/SMask").isNull() || !sozluk.getKey("/Mask").isNull() ||
+                 (sozluk.getKey("/ImageMask").getValueAsBool(resim_maskesi) && resim_maskesi);
+    QPDFObjectHandle uzay = sozluk.getKey("/ColorSpace");
+    if (uzay.isNameAndEquals("/DeviceGray")) olgu.renk_bilesen = 1;
+    else if (uzay.isNameAndEquals("/DeviceRGB")) olgu.renk_bilesen = 3;
+    else if (uzay.isNameAndEquals("/DeviceCMYK")) olgu.renk_bilesen = 4;
+}
+
+}  // namespace
+
+bool hizli_yol_uygun(const SayfaOlgulari& olgu) {
+    if (olgu.notlar || olgu.nesne_sayisi != 1 || !olgu.resim || olgu.filtre_sayisi != 1) return false;
+    if (!(olgu.b == 0 && olgu.c == 0 && olgu.a > 0 && olgu.d > 0)) return false;
+    if (olgu.filtre != "DCTDecode") return false;
+    const bool yan = olgu.donus == 1 || olgu.donus == 3;
+    const double x = yan ? olgu.yukseklik : olgu.genislik;
+    const double y = yan ? olgu.genislik : olgu.yukseklik;
+    if (!(std::abs(olgu.a - x) < 0.02 * x && std::abs(olgu.d - y) < 0.02 * y)) return false;
+    // Off by a translation, the image would leave part of the page white.
+    if (!(std::abs(olgu.e - olgu.kutu_x) < 0.02 * x && std::abs(olgu.f - olgu.kutu_y) < 0.02 * y)) return false;
+    if (olgu.decode || olgu.maske) return false;
+    return olgu.renk_bilesen == 1 || olgu.renk_bilesen == 3 || olgu.renk_bilesen == 4;
+}
+
+PdfOkuyucu::PdfOkuyucu(const platform::PdfGorunum& gorunum) : gorunum_(gorunum) {}
+PdfOkuyucu::~PdfOkuyucu() = default;
+
+std::unique_ptr<PdfOkuyucu> PdfOkuyucu::ac(const platform::PdfGorunum& gorunum) {
+    // Without a header near the start qpdf would look for one through the whole file.
+    std::string bas(1024, '\0');
+    bas.resize(gorunum.oku(0, bas.data(), bas.size()));
+    if (bas.find("%PDF-") == std::string::npos) return nullptr;
+    std::unique_ptr<PdfOkuyucu> okuyucu(new PdfOkuyucu(gorunum));
+    try {
+        okuyucu->pdf_ = std::make_unique<QPDF>();
+        okuyucu->pdf_->setSuppressWarnings(true);
+        // Rebuilding a damaged cross-reference table reads the whole file; such a file
+        // only loses the fast path.
+        okuyucu->pdf_->setAttemptRecovery(false);
+        okuyucu->pdf_->processInputSource(std::make_shared<GorunumKaynagi>(gorunum));
+        if (static_cast<int>(okuyucu->pdf_->getAllPages().size()) != gorunum.sayfa_sayisi()) return nullptr;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+    return okuyucu;
+}
+
+bool PdfOkuyucu::sayfa_olgulari(int sayfa_no, SayfaOlgulari& olgu, std::string& veri) {
+    olgu = SayfaOlgulari();
+    try {
+        const std::vector<QPDFObjectHandle>& sayfalar = pdf_->getAllPages();
+        if (sayfa_no < 0 || static_cast<size_t>(sayfa_no) >= sayfalar.size()) return false;
+        QPDFPageObjectHelper sayfa(sayfalar[static_cast<size_t>(sayfa_no)]);
+        gorunum_.sayfa_boyutu(sayfa_no, olgu.genislik, olgu.yukseklik);
+        olgu.donus = donus_oku(sayfa);
+        const Kutu kutu = sayfa_kutusu(sayfa);
+        const bool yan = olgu.donus % 2 == 1;
+        const double w = yan ? kutu.y1 - kutu.y0 : kutu.x1 - kutu.x0;
+        const double h = yan ? kutu.x1 - kutu.x0 : kutu.y1 - kutu.y0;
+        if (std::abs(w - olgu.genislik) > 0.01 || std::abs(h - olgu.yukseklik) > 0.01) return false;
+        olgu.kutu_x = kutu.x0;
+        olgu.kutu_y = kutu.y0;
+
+        QPDFObjectHandle sozluk = sayfa.getObjectHandle();
+        QPDFObjectHandle notlar = sozluk.getKey("/Annots");
+        olgu.notlar = notlar.isArray() && notlar.getArrayNItems() > 0;
+
+        QPDFObjectHandle kaynaklar = sayfa.getAttribute("/Resources", false);
+        QPDFObjectHandle xobjeler = kaynaklar.isDictionary() ? kaynaklar.getKey("/XObject") : QPDFObjectHandle::newNull();
+        if (!resim_var(xobjeler)) return false;
+        const int64_t uzunluk = icerik_uzunlugu(sozluk.getKey("/Contents"));
+        if (uzunluk < 0 || uzunluk > kEnUzunIcerik) return false;
+
+        IcerikSayaci sayac(xobjeler);
+        sayfa.parseContents(&sayac);
+        olgu.nesne_sayisi = sayac.nesne_sayisi;
+        if (!sayac.resim.isInitialized()) return true;
+        olgu.resim = true;
+        const Matris& m = sayac.resim_matrisi;
+        olgu.a = m.a; olgu.b = m.b; olgu.c = m.c; olgu.d = m.d; olgu.e = m.e; olgu.f = m.f;
+        resim_olgulari(sayac.resim, olgu);
+        if (!hizli_yol_uygun(olgu)) return true;
+        const std::shared_ptr<Buffer> ham = sayac.resim.getRawStreamData();
+        veri.assign(reinterpret_cast<const char*>(ham->getBuffer()), ham->getSize());
+        return true;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception&) {
+        return false;
+    }
+}

@@ -1,0 +1,62 @@
+#pragma once
+// Decoding of image files into 8-bit rows, for the formats the toolkit's codecs read
+// (JPEG, PNG, BMP, GIF, TIFF and others). The format is told by the content, never by
+// the name; only the first frame is read, as stored (no Exif turn is applied).
+//
+// The toolkit's own allocation limit is switched off for the whole process, once, so
+// that callers decide: look at genislik() x yukseklik() and refuse what is too large
+// before calling coz(). Nothing is allocated for the pixels before coz().
+//
+// One ResimCozucu is used by one thread; several may work at the same time on different
+// threads. No application object is needed.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+enum class PikselBicimi : uint8_t {
+    rgba,  // 4 bytes a pixel: red, green, blue, straight (not premultiplied) alpha
+    bgra,  // 4 bytes a pixel: blue, green, red, straight alpha
+};
+
+enum class CozumSonucu : uint8_t {
+    tamam,
+    cozulemedi,       // the data could not be decoded (damaged, cut short, not open)
+    donusturulemedi,  // decoded, but not convertible to the asked pixel form
+};
+
+class ResimCozucu {
+public:
+    // Opens `yol` (UTF-8) and reads the header only.
+    explicit ResimCozucu(const std::string& yol);
+    ~ResimCozucu();
+    ResimCozucu(const ResimCozucu&) = delete;
+    ResimCozucu& operator=(const ResimCozucu&) = delete;
+
+    // True when the file opened, its format was recognised and its pixel size is known.
+    bool acik() const;
+    // Stored pixel size of the first frame; 0 x 0 when !acik().
+    int32_t genislik() const;
+    int32_t yukseklik() const;
+
+    // Decodes the first frame, scaled to exactly hedef_genislik x hedef_yukseklik when
+    // both are above 0 (else at its stored size), and calls `satir` once per row, top row
+    // first, with the row index and width x 4 bytes in `bicim`. The decoded picture is
+    // released before it returns. Call at most once.
+    CozumSonucu coz(PikselBicimi bicim,
+                    const std::function<void(int32_t satir_no, const uint8_t* baytlar)>& satir,
+                    int32_t hedef_genislik = 0, int32_t hedef_yukseklik = 0);
+
+    // Resolution the file states, known after a successful coz(); 0 when it states none.
+    double dpi_x() const;
+    double dpi_y() const;
+
+private:
+    struct Ic;
+    std::unique_ptr<Ic> ic_;
+};
+
+}  // namespace platform

@@ -1,0 +1,146 @@
+#include "onizleme/resim_onizleme.h"
+
+#include "onizleme/ornekler.h"
+#include "ortak/ornek_pdf.h"
+#include "tov/hata.h"
+#include "tov/metin.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+std::u16string u(const std::string& s) { return tov::genislet(s); }
+
+bool hep_opak(const SayfaGoruntusu& g) {
+    for (size_t i = 3; i < g.piksel.size(); i += 4) {
+        if (g.piksel[i] != 255) return false;
+    }
+    return true;
+}
+
+// The colour at a fraction of the thumbnail's width and height.
+bool renk_yakin(const SayfaGoruntusu& g, double x, double y, ornek::Renk r) {
+    const int j = static_cast<int>(x * g.genislik), i = static_cast<int>(y * g.yukseklik);
+    const uint8_t* p = &g.piksel[(static_cast<size_t>(i) * g.genislik + j) * 4];
+    return std::abs(p[2] - r.r) < 40 && std::abs(p[1] - r.g) < 40 && std::abs(p[0] - r.b) < 40;
+}
+
+}  // namespace
+
+TEST(ResimOnizleme, BuyukFotografVeYonelimi) {
+    ortak::GeciciKlasor klasor;
+    const std::vector<uint8_t> ornekler(4000 * 3000 * 3, 128);
+    const std::string duz = klasor / "duz.jpg", yan = klasor / "yan.jpg";
+    ornek::yaz(duz, ornek::jpeg(ornekler, 4000, 3000, 3, 1));
+    ornek::yaz(yan, ornek::jpeg(ornekler, 4000, 3000, 3, 6));
+    int w = 0, h = 0;
+    ASSERT_TRUE(resim_bilgisi(u(yan), w, h));
+    EXPECT_EQ(w, 3000);
+    EXPECT_EQ(h, 4000);
+    const SayfaGoruntusu a = resim_onizleme(u(duz), 256);
+    EXPECT_EQ(a.genislik, 256);
+    EXPECT_EQ(a.yukseklik, 192);
+    const SayfaGoruntusu b = resim_onizleme(u(yan), 256);
+    EXPECT_EQ(b.genislik, 192);
+    EXPECT_EQ(b.yukseklik, 256);
+    EXPECT_TRUE(hep_opak(a) && hep_opak(b));
+}
+
+// Each orientation shows the stored quadrants (red, green / blue, white) where the Exif
+// table puts them.
+TEST(ResimOnizleme, SekizYonelim) {
+    using ornek::kBeyaz, ornek::kKirmizi, ornek::kMavi, ornek::kYesil;
+    ortak::GeciciKlasor klasor;
+    const std::vector<uint8_t> ornekler = ornek::dort_renkli(64, 32);
+    struct Satir { int yonelim; ornek::Renk sol_ust, sag_ust, sol_alt, sag_alt; };
+    const Satir satirlar[] = {
+        {1, kKirmizi, kYesil, kMavi, kBeyaz}, {2, kYesil, kKirmizi, kBeyaz, kMavi},
+        {3, kBeyaz, kMavi, kYesil, kKirmizi}, {4, kMavi, kBeyaz, kKirmizi, kYesil},
+        {5, kKirmizi, kMavi, kYesil, kBeyaz}, {6, kMavi, kKirmizi, kBeyaz, kYesil},
+        {7, kBeyaz, kYesil, kMavi, kKirmizi}, {8, kYesil, kBeyaz, kKirmizi, kMavi},
+    };
+    for (const Satir& s : satirlar) {
+        const std::string yol = klasor / ("y" + std::to_string(s.yonelim) + ".jpg");
+        ornek::yaz(yol, ornek::jpeg(ornekler, 64, 32, 3, s.yonelim));
+        const SayfaGoruntusu g = resim_onizleme(u(yol), 256);
+        const bool yan = s.yonelim >= 5;
+        EXPECT_EQ(g.genislik, yan ? 32 : 64) << s.yonelim;
+        EXPECT_EQ(g.yukseklik, yan ? 64 : 32) << s.yonelim;
+        EXPECT_TRUE(renk_yakin(g, 0.25, 0.25, s.sol_ust)) << s.yonelim;
+        EXPECT_TRUE(renk_yakin(g, 0.75, 0.25, s.sag_ust)) << s.yonelim;
+        EXPECT_TRUE(renk_yakin(g, 0.25, 0.75, s.sol_alt)) << s.yonelim;
+        EXPECT_TRUE(renk_yakin(g, 0.75, 0.75, s.sag_alt)) << s.yonelim;
+    }
+}
+
+TEST(ResimOnizleme, GriJpegEsitRenkler) {
+    ortak::GeciciKlasor klasor;
+    std::vector<uint8_t> gri(300 * 200);
+    for (size_t i = 0; i < gri.size(); ++i) gri[i] = static_cast<uint8_t>(i * 7);
+    const std::string yol = klasor / "gri.jpg";
+    ornek::yaz(yol, ornek::jpeg(gri, 300, 200, 1));
+    const SayfaGoruntusu g = resim_onizleme(u(yol), 64);
+    EXPECT_EQ(g.genislik, 64);
+    EXPECT_EQ(g.yukseklik, 42);
+    for (size_t i = 0; i < g.piksel.size(); i += 4) {
+        ASSERT_EQ(g.piksel[i], g.piksel[i + 1]);
+        ASSERT_EQ(g.piksel[i], g.piksel[i + 2]);
+    }
+}
+
+// Transparent pixels show 8 x 8 squares of 230 and 255; alpha 128 black on 230 gives
+// (0 * 128 + 230 * 127) / 255 = 114. A small PNG is not enlarged.
+TEST(ResimOnizleme, SeffafPngDamaUzerinde) {
+    ortak::GeciciKlasor klasor;
+    std::vector<uint8_t> rgba(100 * 50 * 4, 0);
+    rgba[(1 * 100 + 1) * 4 + 3] = 128;
+    const std::string yol = klasor / "seffaf.png";
+    ornek::yaz(yol, ornek::png(rgba, 100, 50));
+    int w = 0, h = 0;
+    ASSERT_TRUE(resim_bilgisi(u(yol), w, h));
+    EXPECT_EQ(w, 100);
+    EXPECT_EQ(h, 50);
+    const SayfaGoruntusu g = resim_onizleme(u(yol), 256);
+    ASSERT_EQ(g.genislik, 100);
+    ASSERT_EQ(g.yukseklik, 50);
+    const auto p = [&g](int x, int y) { return &g.piksel[(static_cast<size_t>(y) * 100 + x) * 4]; };
+    struct Nokta { int x, y, deger; };
+    for (const Nokta n : {Nokta{0, 0, 230}, Nokta{7, 7, 230}, Nokta{8, 0, 255}, Nokta{0, 8, 255},
+                          Nokta{8, 8, 230}, Nokta{1, 1, 114}}) {
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(p(n.x, n.y)[k], n.deger) << n.x << "," << n.y;
+        EXPECT_EQ(p(n.x, n.y)[3], 255);
+    }
+    EXPECT_TRUE(hep_opak(g));
+}
+
+// A CMYK JPEG goes to the platform decoder and is still turned by its orientation, so
+// the thumbnail has the sides resim_bilgisi reports.
+TEST(ResimOnizleme, CmykJpegYonelimiyleDoner) {
+    ortak::GeciciKlasor klasor;
+    const std::string yol = klasor / "cmyk.jpg";
+    ornek::yaz(yol, ornek::cmyk_jpeg(80, 40, 6));
+    int w = 0, h = 0;
+    ASSERT_TRUE(resim_bilgisi(u(yol), w, h));
+    EXPECT_EQ(w, 40);
+    EXPECT_EQ(h, 80);
+    const SayfaGoruntusu g = resim_onizleme(u(yol), 64);
+    EXPECT_EQ(g.genislik, 32);
+    EXPECT_EQ(g.yukseklik, 64);
+    EXPECT_TRUE(hep_opak(g));
+}
+
+TEST(ResimOnizleme, ResimOlmayanDosya) {
+    ortak::GeciciKlasor klasor;
+    const std::string yol = klasor / "not.png";
+    ornek::yaz(yol, "resim değil");
+    int w = 0, h = 0;
+    EXPECT_FALSE(resim_bilgisi(u(yol), w, h));
+    try {
+        resim_onizleme(u(yol), 64);
+        ADD_FAILURE() << "atmadı";
+    } catch (const tov::Hata& hata) {
+        EXPECT_STREQ(hata.what(), "“not.png” okunamadı.");
+    }
+}

@@ -1,0 +1,409 @@
+// Opening and safe saving: the sentences the user sees, what is left on disk, and
+// the progress a save reports.
+#include "tov/belge.h"
+
+#include <gtest/gtest.h>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "ortak/ornek_pdf.h"
+#include "tov/hata.h"
+#include "tov/metin.h"
+#include "tov/sistem.h"
+
+namespace {
+
+using ortak::GeciciKlasor;
+
+std::u16string g(const std::string& s) { return tov::genislet(s); }
+
+std::string hata_metni(const std::function<void()>& is) {
+    try {
+        is();
+    } catch (const tov::Hata& h) {
+        return h.what();
+    }
+    return "(hata yok)";
+}
+
+void metin_yaz(const std::string& yol, const std::string& metin) { std::ofstream(yol) << metin; }
+
+std::string dosya_oku(const std::string& yol) {
+    std::ifstream f(yol, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// A page whose content stream holds `bayt` bytes of noise: the writer's deflate
+// cannot shrink it, so the output is at least that large.
+void gurultulu_pdf(const std::string& yol, size_t bayt) {
+    auto belge = ortak::ornek_belge({100});
+    std::mt19937 uretec(7);
+    std::string gurultu(bayt, '\0');
+    for (auto& c : gurultu) c = static_cast<char>(uretec());
+    QPDFObjectHandle sayfa = belge->getAllPages().at(0);
+    sayfa.getKey("/Resources").replaceKey(
+        "/XObject", QPDFObjectHandle::parse("<< >>"));
+    QPDFObjectHandle resim = belge->newStream(gurultu);
+    resim.getDict().replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
+    resim.getDict().replaceKey("/Subtype", QPDFObjectHandle::newName("/Image"));
+    resim.getDict().replaceKey("/Width", QPDFObjectHandle::newInteger(static_cast<long long>(bayt)));
+    resim.getDict().replaceKey("/Height", QPDFObjectHandle::newInteger(1));
+    resim.getDict().replaceKey("/ColorSpace", QPDFObjectHandle::newName("/DeviceGray"));
+    resim.getDict().replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
+    sayfa.getKey("/Resources").getKey("/XObject").replaceKey("/R", resim);
+    ortak::belge_yaz(*belge, yol);
+}
+
+tov::Rapor sessiz_rapor() { return tov::Rapor{}; }
+
+// ---- opening ------------------------------------------------------------
+
+TEST(BelgeAc, AcilamayanDosyalarinCumleleri) {
+    GeciciKlasor k;
+    metin_yaz(k / "rapor.pdf", "Bu bir PDF değil.\n");
+    ortak::sifreli_ornek_pdf(k / "Ödev şifreli.pdf", {100}, "gizli");
+    {
+        QPDF bos;
+        bos.emptyPDF();
+        ortak::belge_yaz(bos, k / "bos.pdf");
+    }
+    struct Durum {
+        std::string ad;
+        std::string cumle;
+    };
+    const Durum durumlar[] = {
+        {"rapor.pdf", "“rapor.pdf” okunamadı. Dosya bozuk veya PDF değil."},
+        {"Ödev şifreli.pdf", "“Ödev şifreli.pdf” şifreli olduğu için açılamadı."},
+        {"bos.pdf", "“bos.pdf” içinde sayfa yok."},
+        {"yok.pdf", "“yok.pdf” okunamadı. Dosya bozuk veya PDF değil."},
+    };
+    for (const auto& d : durumlar) {
+        EXPECT_EQ(hata_metni([&] { tov::belge_ac(g(k / d.ad)); }), d.cumle) << d.ad;
+        EXPECT_EQ(hata_metni([&] { tov::sayfa_sayisi(g(k / d.ad)); }), d.cumle) << d.ad;
+    }
+}
+
+TEST(BelgeAc, SayfaSayisi) {
+    GeciciKlasor k;
+    ortak::ornek_pdf(k / "a.pdf", std::vector<double>(12, 300));
+    EXPECT_EQ(tov::sayfa_sayisi(g(k / "a.pdf")), 12);
+}
+
+TEST(BelgeAc, BosKullaniciSifresiAcilirVeKayitAyniSifreliKalir) {
+    GeciciKlasor k;
+    ortak::sifreli_ornek_pdf(k / "s.pdf", {100, 200}, "");
+    auto belge = tov::belge_ac(g(k / "s.pdf"));
+    auto rapor = sessiz_rapor();
+    tov::kaydet(*belge, g(k / "c.pdf"), rapor, 0.0, 1.0, false);
+
+    struct Sifreleme {
+        int R = 0, P = 0, V = 0;
+        QPDF::encryption_method_e akis{}, dizgi{}, dosya{};
+        bool var = false;
+    };
+    auto sifrelemesi = [](const std::string& yol) {
+        QPDF belge;
+        belge.processFile(yol.c_str());
+        Sifreleme s;
+        s.var = belge.isEncrypted(s.R, s.P, s.V, s.akis, s.dizgi, s.dosya);
+        return s;
+    };
+    const Sifreleme girdi = sifrelemesi(k / "s.pdf"), cikti = sifrelemesi(k / "c.pdf");
+    ASSERT_TRUE(cikti.var);
+    EXPECT_EQ(cikti.R, girdi.R);
+    EXPECT_EQ(cikti.P, girdi.P);
+    EXPECT_EQ(cikti.V, girdi.V);
+    EXPECT_EQ(cikti.akis, QPDF::e_aesv3);
+    EXPECT_EQ(cikti.dizgi, QPDF::e_aesv3);
+    EXPECT_EQ(ortak::sayfa_genislikleri(k / "c.pdf"), (std::vector<double>{100, 200}));
+    EXPECT_TRUE(ortak::qpdf_denetimi(k / "c.pdf"));
+}
+
+// ---- saving -------------------------------------------------------------
+
+TEST(Kaydet, VarOlaniDegistirirGeciciKalmazIlerleme100Biter) {
+    GeciciKlasor k;
+    ortak::ornek_pdf(k / "a.pdf", {100, 200, 300});
+    metin_yaz(k / "b.pdf", "eski");
+    auto belge = tov::belge_ac(g(k / "a.pdf"));
+    std::vector<int32_t> yuzdeler;
+    tov::Rapor rapor;
+    rapor.ilerleme = [&](int32_t p) { yuzdeler.push_back(p); };
+    tov::kaydet(*belge, g(k / "b.pdf"), rapor, 0.0, 1.0, false);
+    EXPECT_EQ(ortak::sayfa_genislikleri(k / "b.pdf"), (std::vector<double>{100, 200, 300}));
+    EXPECT_FALSE(std::filesystem::exists(k / "b.pdf.tmp"));
+    ASSERT_FALSE(yuzdeler.empty());
+    EXPECT_EQ(yuzdeler.back(), 100);
+    EXPECT_TRUE(std::is_sorted(yuzdeler.begin(), yuzdeler.end()));
+    EXPECT_TRUE(ortak::qpdf_denetimi(k / "b.pdf"));
+}
+
+TEST(Kaydet, OlmayanKlasoreYazilamaz) {
+    GeciciKlasor k;
+    ortak::ornek_pdf(k / "a.pdf", {100});
+    auto belge = tov::belge_ac(g(k / "a.pdf"));
+    auto rapor = sessiz_rapor();
+    const std::string metin =
+        hata_metni([&] { tov::kaydet(*belge, g(k / "yok/b.pdf"), rapor, 0.0, 1.0, false); });
+    EXPECT_EQ(metin.rfind("Dosya kaydedilemedi: ", 0), 0u) << metin;
+    EXPECT_GT(metin.size(), std::string("Dosya kaydedilemedi: ").size());
+    EXPECT_FALSE(std::filesystem::exists(k / "yok"));
+}
+
+// The temporary name is created exclusively: a file or link already standing there
+// is neither emptied, nor followed, nor deleted.
+TEST(Kaydet, HazirBekleyenGeciciAdaDokunmaz) {
+    GeciciKlasor k;
+    ortak::ornek_pdf(k / "a.pdf", {100});
+    metin_yaz(k / "kurban", "dokunma");
+    metin_yaz(k / "dosya.pdf.tmp", "benim");
+    std::filesystem::create_symlink(k / "kurban", k / "bag.pdf.tmp");
+    auto belge = tov::belge_ac(g(k / "a.pdf"));
+    auto rapor = sessiz_rapor();
+    for (const char* ad : {"dosya.pdf", "bag.pdf"}) {
+        const std::string metin =
+            hata_metni([&] { tov::kaydet(*belge, g(k / ad), rapor, 0.0, 1.0, false); });
+        EXPECT_EQ(metin.rfind("Dosya kaydedilemedi: ", 0), 0u) << metin;
+        EXPECT_FALSE(std::filesystem::exists(k / ad));
+    }
+    EXPECT_EQ(dosya_oku(k / "dosya.pdf.tmp"), "benim");
+    EXPECT_TRUE(std::filesystem::is_symlink(k / "bag.pdf.tmp"));
+    EXPECT_EQ(dosya_oku(k / "kurban"), "dokunma");
+}
+
+TEST(Kaydet, YuzdeOtuzdaIptal) {
+    GeciciKlasor k;
+    ortak::ornek_pdf(k / "a.pdf", std::vector<double>(300, 200));
+    auto belge = tov::belge_ac(g(k / "a.pdf"));
+    std::atomic<bool> iptal{false};
+    int32_t son = -1;
+    tov::Rapor rapor;
+    rapor.iptal = &iptal;
+    rapor.ilerleme = [&](int32_t p) {
+        son = p;
+        if (p >= 30) iptal = true;
+    };
+    try {
+        tov::kaydet(*belge, g(k / "b.pdf"), rapor, 0.0, 1.0, false);
+        ADD_FAILURE() << "iptal edilmedi";
+    } catch (const tov::Iptal& i) {
+        EXPECT_STREQ(i.what(), "İşlem iptal edildi.");
+    }
+    EXPECT_GE(son, 30);
+    EXPECT_LT(son, 100);
+    EXPECT_FALSE(std::filesystem::exists(k / "b.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(k / "b.pdf.tmp"));
+}
+
+TEST(Kaydet, TasimaOlmazsaGeciciSilinir) {
+    GeciciKlasor k;
+    ortak::ornek_pdf(k / "a.pdf", {100});
+    std::filesystem::create_directory(k / "klasör.pdf");
+    auto belge = tov::belge_ac(g(k / "a.pdf"));
+    auto rapor = sessiz_rapor();
+    EXPECT_EQ(hata_metni([&] { tov::kaydet(*belge, g(k / "klasör.pdf"), rapor, 0.0, 1.0, false); }),
+              "Dosya kaydedilemedi (klasör.pdf).");
+    EXPECT_TRUE(std::filesystem::is_directory(k / "klasör.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(k / "klasör.pdf.tmp"));
+}
+
+// A full disk, played by a file-size limit in a child process: the failed write is
+// reported, never taken for success, and nothing is left behind. Small files fail
+// only at the final flush, large ones in the middle of writing.
+TEST(Kaydet, DiskDolunca) {
+    struct Durum {
+        size_t gurultu;
+        rlim_t sinir;
+    };
+    for (const Durum d : {Durum{20'000, 4'096}, Durum{2'000'000, 600'000}}) {
+        GeciciKlasor k;
+        gurultulu_pdf(k / "a.pdf", d.gurultu);
+        const pid_t cocuk = ::fork();
+        ASSERT_GE(cocuk, 0);
+        if (cocuk == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit sinir{d.sinir, d.sinir};
+            ::setrlimit(RLIMIT_FSIZE, &sinir);
+            int kod = 1;
+            try {
+                auto belge = tov::belge_ac(g(k / "a.pdf"));
+                auto rapor = sessiz_rapor();
+                tov::kaydet(*belge, g(k / "b.pdf"), rapor, 0.0, 1.0, false);
+                kod = 2;
+            } catch (const tov::Hata& h) {
+                if (std::string(h.what()).rfind("Dosya kaydedilemedi: ", 0) == 0) kod = 0;
+            } catch (...) {
+                kod = 3;
+            }
+            ::_exit(kod);
+        }
+        int durum = 0;
+        ASSERT_EQ(::waitpid(cocuk, &durum, 0), cocuk);
+        ASSERT_TRUE(WIFEXITED(durum));
+        EXPECT_EQ(WEXITSTATUS(durum), 0) << "sinir " << d.sinir;
+        EXPECT_FALSE(std::filesystem::exists(k / "b.pdf"));
+        EXPECT_FALSE(std::filesystem::exists(k / "b.pdf.tmp"));
+    }
+}
+
+// Stream data that cannot be had for lack of memory.
+class BellekYetmez : public QPDFObjectHandle::StreamDataProvider {
+public:
+    void provideStreamData(QPDFObjGen const&, Pipeline*) override { throw std::bad_alloc(); }
+};
+
+TEST(Kaydet, BellekYetmeyinceBadAllocGecer) {
+    GeciciKlasor k;
+    auto belge = ortak::ornek_belge({100});
+    QPDFObjectHandle akis = belge->newStream();
+    akis.replaceStreamData(std::make_shared<BellekYetmez>(), QPDFObjectHandle::newNull(),
+                           QPDFObjectHandle::newNull());
+    QPDFObjectHandle sayfa = belge->getAllPages().at(0);
+    sayfa.replaceKey("/Contents", akis);
+    auto rapor = sessiz_rapor();
+    EXPECT_THROW(tov::kaydet(*belge, g(k / "b.pdf"), rapor, 0.0, 1.0, false), std::bad_alloc);
+    EXPECT_FALSE(std::filesystem::exists(k / "b.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(k / "b.pdf.tmp"));
+}
+
+// Runs `is` in a child process and gives its exit code (-1 when it did not exit).
+int cocukta(const std::function<int()>& is) {
+    const pid_t cocuk = ::fork();
+    if (cocuk == 0) ::_exit(is());
+    int durum = 0;
+    if (cocuk < 0 || ::waitpid(cocuk, &durum, 0) != cocuk || !WIFEXITED(durum)) return -1;
+    return WEXITSTATUS(durum);
+}
+
+// Runs `is` in children with ever more address space, 64 KiB more each time above
+// what the child uses when `is` calls the limiter it is given, until one child
+// succeeds. `is` answers 0 done, 1 std::bad_alloc, 2 anything else. Gives how many
+// children ran out of memory, or -1 as soon as one answers neither 0 nor 1.
+int bellek_artirarak(const std::function<int(const std::function<void()>&)>& is) {
+    int yetmedi = 0;
+    for (rlim_t ek = 64 * 1024; ek <= 16 * 1024 * 1024; ek += 64 * 1024) {
+        const int kod = cocukta([&] {
+            return is([ek] {
+                std::ifstream statm("/proc/self/statm");
+                rlim_t sayfa = 0;
+                statm >> sayfa;
+                const rlim_t ust = sayfa * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + ek;
+                const rlimit sinir{ust, ust};
+                ::setrlimit(RLIMIT_AS, &sinir);
+            });
+        });
+        if (kod == 0) return yetmedi;
+        if (kod != 1) return -1;
+        ++yetmedi;
+    }
+    return yetmedi;
+}
+
+// Running out of memory while qpdf reads or writes is neither a damaged file, nor a
+// document without pages, nor a failed save, nor (worst) a save of a document with
+// holes: qpdf itself turns it into a warning and a null object. The fixture is made
+// in a child, so that the parent's heap holds no free memory that would hide the
+// limit. (The address sanitizer cannot run under such a limit.)
+TEST(Kaydet, BellekYetmeyinceBadAllocGecer_AcarkenVeYazarken) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "adres sınırı sanitizer ile çalışmaz";
+#endif
+    GeciciKlasor k;
+    const std::string yol = k / "a.pdf";
+    ASSERT_EQ(cocukta([&] {
+                  ortak::ornek_pdf(yol, std::vector<double>(400, 100));
+                  return 0;
+              }),
+              0);
+    auto sonuc_kodu = [](const std::function<void()>& is) {
+        try {
+            is();
+        } catch (const std::bad_alloc&) {
+            return 1;
+        } catch (...) {
+            return 2;
+        }
+        return 0;
+    };
+    EXPECT_GT(bellek_artirarak([&](const std::function<void()>& sinirla) {
+                  sinirla();
+                  return sonuc_kodu([&] { tov::belge_ac(g(yol)); });
+              }),
+              0);
+    EXPECT_GT(bellek_artirarak([&](const std::function<void()>& sinirla) {
+                  auto belge = tov::belge_ac(g(yol));
+                  auto rapor = sessiz_rapor();
+                  sinirla();
+                  return sonuc_kodu([&] { tov::kaydet(*belge, g(k / "b.pdf"), rapor, 0.0, 1.0, false); });
+              }),
+              0);
+    // The save that finally had room is whole.
+    EXPECT_EQ(ortak::sayfa_genislikleri(k / "b.pdf").size(), 400u);
+    EXPECT_NE(ortak::cozulmus_icerik(k / "b.pdf").find(ortak::sayfa_yazisi(399)), std::string::npos);
+}
+
+// After a failed strong save the lock is free and an ordinary save compresses as
+// before it.
+TEST(Kaydet, BasarisizGucluKayittanSonraVarsayilanDuzey) {
+    GeciciKlasor k;
+    auto belge = ortak::ornek_belge({100});
+    std::string metin;
+    for (int i = 0; i < 3000; ++i) metin += "(satir " + std::to_string(i * 7919 % 1000) + ") Tj\n";
+    QPDFObjectHandle sayfa = belge->getAllPages().at(0);
+    sayfa.replaceKey("/Contents", belge->newStream(metin));
+    ortak::belge_yaz(*belge, k / "a.pdf");
+    auto acik = tov::belge_ac(g(k / "a.pdf"));
+    auto rapor = sessiz_rapor();
+    tov::kaydet(*acik, g(k / "once.pdf"), rapor, 0.0, 1.0, false);
+    EXPECT_NE(hata_metni([&] { tov::kaydet(*acik, g(k / "yok/b.pdf"), rapor, 0.0, 1.0, true); }),
+              "(hata yok)");
+    ASSERT_TRUE(tov::kaydetme_kilidi.try_lock());
+    tov::kaydetme_kilidi.unlock();
+    tov::kaydet(*acik, g(k / "sonra.pdf"), rapor, 0.0, 1.0, false);
+    tov::kaydet(*acik, g(k / "guclu.pdf"), rapor, 0.0, 1.0, true);
+    EXPECT_EQ(tov::dosya_boyutu(g(k / "sonra.pdf")), tov::dosya_boyutu(g(k / "once.pdf")));
+    EXPECT_LT(tov::dosya_boyutu(g(k / "guclu.pdf")), tov::dosya_boyutu(g(k / "once.pdf")));
+    EXPECT_TRUE(ortak::qpdf_denetimi(k / "guclu.pdf"));
+}
+
+// ---- progress -----------------------------------------------------------
+
+TEST(Ilerleme, PayinaGoreYuzde) {
+    std::vector<int32_t> yuzdeler;
+    tov::Rapor rapor;
+    rapor.ilerleme = [&](int32_t p) { yuzdeler.push_back(p); };
+    tov::Ilerleme ilerleme(rapor, 0.4, 0.6);
+    for (int p : {0, 50, 100}) ilerleme.reportProgress(p);
+    EXPECT_EQ(yuzdeler, (std::vector<int32_t>{40, 70, 100}));
+}
+
+// The last of g parts must end at 100 although i/g + 1/g may round below 1.
+TEST(Ilerleme, SonParcaTamYuzde) {
+    for (int parca = 1; parca <= 100; ++parca) {
+        tov::Rapor rapor;
+        int32_t son = -1;
+        rapor.ilerleme = [&](int32_t p) { son = p; };
+        tov::Ilerleme(rapor, static_cast<double>(parca - 1) / parca, 1.0 / parca).reportProgress(100);
+        EXPECT_EQ(son, 100) << parca;
+    }
+}
+
+TEST(Ilerleme, BayrakKalkinincaIptal) {
+    std::atomic<bool> iptal{true};
+    tov::Rapor rapor;
+    rapor.iptal = &iptal;
+    EXPECT_THROW(tov::Ilerleme(rapor, 0.0, 1.0).reportProgress(10), tov::Iptal);
+}
+
+}  // namespace

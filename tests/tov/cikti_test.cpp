@@ -1,0 +1,117 @@
+#include "tov/cikti.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "ortak/ornek_pdf.h"
+#include "platform/saat.h"
+#include "tov/hata.h"
+#include "tov/metin.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+platform::YerelZaman sabit_saat() { return {2024, 5, 7, 9, 3, 2}; }
+
+class Cikti : public ::testing::Test {
+protected:
+    void SetUp() override { platform::saat_kaynagi_ayarla(&sabit_saat); }
+    void TearDown() override { platform::saat_kaynagi_ayarla(nullptr); }
+    std::u16string klasor() const { return tov::genislet(kok_.string()); }
+    static void dosya_yaz(const std::u16string& yol) { std::ofstream(tov::daralt(yol)) << "x"; }
+
+    ortak::GeciciKlasor gecici_;
+    fs::path kok_ = gecici_.yol();
+};
+
+TEST_F(Cikti, ZamanDamgasi) {
+    EXPECT_EQ(tov::zaman_damgali_ad(u"SayfaSil", u".pdf"), u"SayfaSil_2024-05-07_09-03-02.pdf");
+    EXPECT_EQ(tov::zaman_damgali_ad(u"Bol", u""), u"Bol_2024-05-07_09-03-02");
+}
+
+TEST_F(Cikti, AlinmisAdSayacAlir) {
+    const std::u16string ad = u"SayfaSil_2024-05-07_09-03-02.pdf";
+    const std::u16string ilk = klasor() + u"/" + ad;
+    EXPECT_EQ(tov::cikti_yolu(u"SayfaSil", klasor()), ilk);
+    dosya_yaz(ilk);
+    const std::u16string ikinci = klasor() + u"/SayfaSil_2024-05-07_09-03-02 (2).pdf";
+    EXPECT_EQ(tov::cikti_yolu(u"SayfaSil", klasor()), ikinci);
+    dosya_yaz(ikinci);
+    EXPECT_EQ(tov::cikti_yolu(u"SayfaSil", klasor()), klasor() + u"/SayfaSil_2024-05-07_09-03-02 (3).pdf");
+}
+
+TEST_F(Cikti, KlasorVeTmpDeAdiAlir) {
+    const std::u16string ad = u"Birlestir_2024-05-07_09-03-02.pdf";
+    fs::create_directory(kok_ / tov::daralt(ad));
+    // A save in progress of the second name: its ".tmp" is there, the output not yet.
+    dosya_yaz(klasor() + u"/Birlestir_2024-05-07_09-03-02 (2).pdf.tmp");
+    EXPECT_EQ(tov::benzersiz_yol(klasor(), ad), klasor() + u"/Birlestir_2024-05-07_09-03-02 (3).pdf");
+}
+
+TEST_F(Cikti, UzantisizVeNoktaylaBaslayanAd) {
+    dosya_yaz(klasor() + u"/.pdf");
+    EXPECT_EQ(tov::benzersiz_yol(klasor(), u".pdf"), klasor() + u"/.pdf (2)");
+    dosya_yaz(klasor() + u"/a.b.c");
+    EXPECT_EQ(tov::benzersiz_yol(klasor(), u"a.b.c"), klasor() + u"/a.b (2).c");
+    // The folder is used unchanged: one more '/' even after a trailing one.
+    EXPECT_EQ(tov::benzersiz_yol(klasor() + u"/", u"yok.pdf"), klasor() + u"//yok.pdf");
+}
+
+TEST_F(Cikti, CiktiKlasoru) {
+    const std::u16string ilk = tov::cikti_klasoru(u"Bol", klasor());
+    EXPECT_EQ(ilk, klasor() + u"/Bol_2024-05-07_09-03-02");
+    EXPECT_TRUE(fs::is_directory(tov::daralt(ilk)));
+    EXPECT_TRUE(fs::is_empty(tov::daralt(ilk)));
+    EXPECT_EQ(tov::cikti_klasoru(u"Bol", klasor()), klasor() + u"/Bol_2024-05-07_09-03-02 (2)");
+}
+
+TEST_F(Cikti, EksikKlasorZinciriOlusturulur) {
+    const std::u16string derin = klasor() + u"/a/b/c";
+    EXPECT_EQ(tov::cikti_yolu(u"Sikistir", derin), derin + u"/Sikistir_2024-05-07_09-03-02.pdf");
+    EXPECT_TRUE(fs::is_directory(tov::daralt(derin)));
+}
+
+TEST_F(Cikti, OlusturulamayanKlasor) {
+    // A file where the chosen folder should be: nothing can be created under it (even
+    // for root, who may write into any folder).
+    const std::u16string engel = klasor() + u"/engel";
+    dosya_yaz(engel);
+    try {
+        tov::cikti_klasoru(u"Bol", engel);
+        ADD_FAILURE() << "klasör oluşturuldu";
+    } catch (const tov::Hata& h) {
+        EXPECT_STREQ(h.what(), "Çıktı klasörü oluşturulamadı.");
+    }
+    EXPECT_TRUE(fs::is_regular_file(kok_ / "engel"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(kok_), fs::directory_iterator()), 1);
+}
+
+TEST_F(Cikti, VarsayilanKlasor) {
+    // ctest points HOME and XDG_CONFIG_HOME at a temporary folder of its own.
+    const std::string ev = std::getenv("HOME");
+    EXPECT_EQ(tov::varsayilan_klasor(), tov::genislet(ev + "/Downloads"));
+
+    const fs::path ayarlar = kok_ / "ayarlar";
+    fs::create_directory(ayarlar);
+    std::ofstream(ayarlar / "user-dirs.dirs") << "XDG_DOWNLOAD_DIR=\"$HOME/İndirilenler\"\n";
+    setenv("XDG_CONFIG_HOME", ayarlar.c_str(), 1);
+    EXPECT_EQ(tov::varsayilan_klasor(), tov::genislet(ev + "/İndirilenler"));
+
+    unsetenv("HOME");
+    EXPECT_EQ(tov::varsayilan_klasor(), u".");
+    setenv("HOME", ev.c_str(), 1);
+}
+
+TEST_F(Cikti, VarsayilanKlasorOlusturulur) {
+    const std::string ev = (kok_ / "ev").string();
+    setenv("HOME", ev.c_str(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(tov::cikti_yolu(u"ResimdenPDF", u""), tov::genislet(ev + "/Downloads/ResimdenPDF_2024-05-07_09-03-02.pdf"));
+    EXPECT_TRUE(fs::is_directory(ev + "/Downloads"));
+}
+
+}  // namespace

@@ -1,0 +1,321 @@
+// Images to PDF: page geometry for every orientation, the three routes end to end, and
+// the failures the user sees, with no output and no temporary file left behind.
+#include "tov/resimden_pdf.h"
+
+#include <gtest/gtest.h>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+
+#include <atomic>
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+
+#include "ortak/ornek_pdf.h"
+#include "ortak/ornek_resim.h"
+#include "tov/hata.h"
+#include "tov/metin.h"
+
+namespace {
+
+using ortak::GeciciKlasor;
+
+std::u16string g(const std::string& s) { return tov::genislet(s); }
+
+// Points TMPDIR at a folder of the test, so that left-over "tvk" files can be counted.
+class GeciciOrtam {
+public:
+    GeciciOrtam() : eski_(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "") {
+        std::filesystem::create_directory(klasor_ / "tmp");
+        setenv("TMPDIR", (klasor_ / "tmp").c_str(), 1);
+    }
+    ~GeciciOrtam() {
+        if (eski_.empty()) unsetenv("TMPDIR");
+        else setenv("TMPDIR", eski_.c_str(), 1);
+    }
+    std::string operator/(const std::string& ad) const { return klasor_ / ad; }
+    size_t artik_sayisi() const {
+        size_t n = 0;
+        for (const auto& girdi : std::filesystem::directory_iterator(klasor_ / "tmp")) n += girdi.path().filename().string().rfind("tvk", 0) == 0;
+        return n;
+    }
+
+private:
+    GeciciKlasor klasor_;
+    std::string eski_;
+};
+
+std::string ham_veri(QPDFObjectHandle akis) {
+    auto tampon = akis.getRawStreamData();
+    return std::string(reinterpret_cast<const char*>(tampon->getBuffer()), tampon->getSize());
+}
+
+struct Sayfa {
+    QPDFObjectHandle resim;
+    std::string icerik;
+    std::vector<double> kutu;
+};
+
+std::vector<Sayfa> sayfalar(QPDF& pdf) {
+    std::vector<Sayfa> sonuc;
+    for (auto& s : QPDFPageDocumentHelper(pdf).getAllPages()) {
+        Sayfa sayfa;
+        sayfa.resim = s.getObjectHandle().getKey("/Resources").getKey("/XObject").getKey("/Im0");
+        auto tampon = s.getObjectHandle().getKey("/Contents").getStreamData();
+        sayfa.icerik.assign(reinterpret_cast<const char*>(tampon->getBuffer()), tampon->getSize());
+        auto kutu = s.getObjectHandle().getKey("/MediaBox");
+        for (int i = 0; i < kutu.getArrayNItems(); ++i) sayfa.kutu.push_back(kutu.getArrayItem(i).getNumericValue());
+        sonuc.push_back(sayfa);
+    }
+    return sonuc;
+}
+
+TEST(ResimdenPdf, UcYolBirdenVeriDegismedenGomulur) {
+    GeciciOrtam ortam;
+    const std::string foto = ortak::jpeg(40, 20, 3, ortak::jfif(1, 300, 300) + ortak::exif(true, {{274, 6}}));
+    ortak::dosya_yaz(ortam / "a.jpg", foto);
+    ortak::PngAyari ayar;
+    ayar.genislik = 5;
+    ayar.yukseklik = 4;
+    ayar.idat_boyu = 7;
+    const std::string png = ortak::png(ayar, std::string(60, '\x40') + "xyz");
+    ortak::dosya_yaz(ortam / "b.png", png);
+    ortak::dosya_yaz(ortam / "c.bmp", ortak::bmp(3, 2, "abcdefghijklmnopqr", 0));
+    tov::Rapor rapor;
+    tov::resimden_pdf({g(ortam / "a.jpg"), g(ortam / "b.png"), g(ortam / "c.bmp")}, g(ortam / "o.pdf"), {}, 0, rapor);
+    ASSERT_TRUE(ortak::qpdf_denetimi(ortam / "o.pdf"));
+    QPDF pdf;
+    pdf.processFile((ortam / "o.pdf").c_str());
+    auto s = sayfalar(pdf);
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(ham_veri(s[0].resim), foto);
+    EXPECT_EQ(s[0].resim.getDict().getKey("/Filter").getName(), "/DCTDecode");
+    EXPECT_EQ(ham_veri(s[1].resim), ortak::idat_verisi(png));
+    EXPECT_EQ(s[1].resim.getDict().getKey("/DecodeParms").getKey("/Predictor").getIntValue(), 15);
+    EXPECT_EQ(s[2].resim.getDict().getKey("/ColorSpace").getName(), "/DeviceRGB");
+    EXPECT_EQ(ortam.artik_sayisi(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+struct YerlesimDurumu {
+    int32_t yonelim;
+    tov::KagitAyari kagit;
+    const char* icerik;
+    double sayfa_g, sayfa_y;
+};
+
+// A 40 x 20 image at 72 dpi: at its own size and on A5 with automatic orientation.
+TEST(SayfayaYerlestir, SekizYonelimKendiBoyundaVeKagitta) {
+    const tov::KagitAyari kendi{0, 0}, a5{3, 0};
+    const YerlesimDurumu durumlar[] = {
+        {1, kendi, "q 40.0000 0.0000 0.0000 20.0000 0.0000 0.0000 cm /Im0 Do Q", 40, 20},
+        {2, kendi, "q -40.0000 0.0000 0.0000 20.0000 40.0000 0.0000 cm /Im0 Do Q", 40, 20},
+        {3, kendi, "q -40.0000 0.0000 0.0000 -20.0000 40.0000 20.0000 cm /Im0 Do Q", 40, 20},
+        {4, kendi, "q 40.0000 0.0000 0.0000 -20.0000 0.0000 20.0000 cm /Im0 Do Q", 40, 20},
+        {5, kendi, "q 0.0000 -40.0000 -20.0000 0.0000 20.0000 40.0000 cm /Im0 Do Q", 20, 40},
+        {6, kendi, "q 0.0000 -40.0000 20.0000 0.0000 0.0000 40.0000 cm /Im0 Do Q", 20, 40},
+        {7, kendi, "q 0.0000 40.0000 20.0000 0.0000 0.0000 0.0000 cm /Im0 Do Q", 20, 40},
+        {8, kendi, "q 0.0000 40.0000 -20.0000 0.0000 20.0000 0.0000 cm /Im0 Do Q", 20, 40},
+        {0, kendi, "q 40.0000 0.0000 0.0000 20.0000 0.0000 0.0000 cm /Im0 Do Q", 40, 20},
+        {1, a5, "q 595.2800 0.0000 0.0000 297.6400 0.0000 60.9450 cm /Im0 Do Q", 595.28, 419.53},
+        {2, a5, "q -595.2800 0.0000 0.0000 297.6400 595.2800 60.9450 cm /Im0 Do Q", 595.28, 419.53},
+        {3, a5, "q -595.2800 0.0000 0.0000 -297.6400 595.2800 358.5850 cm /Im0 Do Q", 595.28, 419.53},
+        {4, a5, "q 595.2800 0.0000 0.0000 -297.6400 0.0000 358.5850 cm /Im0 Do Q", 595.28, 419.53},
+        {5, a5, "q 0.0000 -595.2800 -297.6400 0.0000 358.5850 595.2800 cm /Im0 Do Q", 419.53, 595.28},
+        {6, a5, "q 0.0000 -595.2800 297.6400 0.0000 60.9450 595.2800 cm /Im0 Do Q", 419.53, 595.28},
+        {7, a5, "q 0.0000 595.2800 297.6400 0.0000 60.9450 0.0000 cm /Im0 Do Q", 419.53, 595.28},
+        {8, a5, "q 0.0000 595.2800 -297.6400 0.0000 358.5850 0.0000 cm /Im0 Do Q", 419.53, 595.28},
+    };
+    QPDF pdf;
+    pdf.emptyPDF();
+    for (const auto& d : durumlar) {
+        tov::ResimBilgisi bilgi;
+        bilgi.resim = pdf.newStream();
+        bilgi.genislik = 40;
+        bilgi.yukseklik = 20;
+        bilgi.dpi_x = bilgi.dpi_y = 72;
+        bilgi.yonelim = d.yonelim;
+        tov::sayfaya_yerlestir(pdf, bilgi, d.kagit, 0);
+    }
+    auto s = sayfalar(pdf);
+    ASSERT_EQ(s.size(), std::size(durumlar));
+    for (size_t i = 0; i < s.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(s[i].icerik, durumlar[i].icerik);
+        EXPECT_EQ(s[i].kutu, (std::vector<double>{0, 0, durumlar[i].sayfa_g, durumlar[i].sayfa_y}));
+    }
+}
+
+struct OlcuDurumu {
+    int32_t genislik, yukseklik;
+    double dpi;
+    int32_t yonelim;
+    tov::KagitAyari kagit;
+    double kenar;
+    const char* icerik;
+    double sayfa_g, sayfa_y;
+};
+
+TEST(SayfayaYerlestir, CozunurlukKenarVeKagit) {
+    const OlcuDurumu durumlar[] = {
+        {3000, 2000, 300, 1, {0, 0}, 0, "q 720.0000 0.0000 0.0000 480.0000 0.0000 0.0000 cm /Im0 Do Q", 720, 480},
+        {3000, 2000, 300, 1, {0, 0}, 14.17, "q 720.0000 0.0000 0.0000 480.0000 14.1700 14.1700 cm /Im0 Do Q",
+         748.34, 508.34},
+        {1000, 1500, 96, 1, {2, 0}, 0, "q 561.2600 0.0000 0.0000 841.8900 17.0100 0.0000 cm /Im0 Do Q", 595.28,
+         841.89},
+        {4000, 3000, 72, 6, {0, 0}, 0, "q 0.0000 -4000.0000 3000.0000 0.0000 0.0000 4000.0000 cm /Im0 Do Q", 3000,
+         4000},
+        {4000, 3000, 72, 6, {2, 0}, 0, "q 0.0000 -793.7067 595.2800 0.0000 0.0000 817.7983 cm /Im0 Do Q", 595.28,
+         841.89},
+        {500, 500, 96, 1, {2, 0}, 28.35, "q 538.5800 0.0000 0.0000 538.5800 28.3500 151.6550 cm /Im0 Do Q", 595.28,
+         841.89},
+        {400, 300, 96, 1, {1, 2}, 0, "q 1122.5200 0.0000 0.0000 841.8900 34.0150 0.0000 cm /Im0 Do Q", 1190.55,
+         841.89},
+    };
+    QPDF pdf;
+    pdf.emptyPDF();
+    for (const auto& d : durumlar) {
+        tov::ResimBilgisi bilgi;
+        bilgi.resim = pdf.newStream();
+        bilgi.genislik = d.genislik;
+        bilgi.yukseklik = d.yukseklik;
+        bilgi.dpi_x = bilgi.dpi_y = d.dpi;
+        bilgi.yonelim = d.yonelim;
+        tov::sayfaya_yerlestir(pdf, bilgi, d.kagit, d.kenar);
+    }
+    auto s = sayfalar(pdf);
+    for (size_t i = 0; i < s.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(s[i].icerik, durumlar[i].icerik);
+        ASSERT_EQ(s[i].kutu.size(), 4u);
+        EXPECT_NEAR(s[i].kutu[2], durumlar[i].sayfa_g, 1e-9);
+        EXPECT_NEAR(s[i].kutu[3], durumlar[i].sayfa_y, 1e-9);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+std::string hata_metni(const std::function<void()>& is) {
+    try {
+        is();
+    } catch (const tov::Hata& h) {
+        return h.what();
+    }
+    return "";
+}
+
+TEST(ResimdenPdf, CmykAdobeVeKodlamaTuruneGoreYol) {
+    GeciciOrtam ortam;
+    const std::string cmyk = ortak::jpeg(16, 16, 4);  // the library writes an Adobe segment
+    ortak::dosya_yaz(ortam / "cmyk.jpg", cmyk);
+    ortak::dosya_yaz(ortam / "cmyk_adobesuz.jpg",
+                     ortak::jpeg_basligi(ortak::sof(0xC0, 8, 16, 16, 4)));
+    ortak::dosya_yaz(ortam / "aritmetik.jpg", ortak::jpeg(16, 8, 3, "", true));
+    tov::Rapor rapor;
+    tov::resimden_pdf({g(ortam / "cmyk.jpg"), g(ortam / "cmyk_adobesuz.jpg"), g(ortam / "aritmetik.jpg")},
+                      g(ortam / "o.pdf"), {}, 0, rapor);
+    QPDF pdf;
+    pdf.processFile((ortam / "o.pdf").c_str());
+    auto s = sayfalar(pdf);
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(ham_veri(s[0].resim), cmyk);
+    EXPECT_EQ(s[0].resim.getDict().getKey("/ColorSpace").getName(), "/DeviceCMYK");
+    EXPECT_EQ(s[0].resim.getDict().getKey("/Decode").unparse(), "[ 1 0 1 0 1 0 1 0 ]");
+    EXPECT_FALSE(s[1].resim.getDict().hasKey("/Decode"));
+    // Arithmetic coding is decoded and deflated, never passed on as /DCTDecode.
+    EXPECT_EQ(s[2].resim.getDict().getKey("/Filter").getName(), "/FlateDecode");
+    EXPECT_EQ(s[2].resim.getDict().getKey("/Width").getIntValue(), 16);
+}
+
+TEST(ResimdenPdf, IlerlemeVeIptal) {
+    GeciciOrtam ortam;
+    ortak::dosya_yaz(ortam / "a.jpg", ortak::jpeg(8, 8, 3));
+    std::vector<int32_t> yuzdeler;
+    tov::Rapor rapor;
+    rapor.ilerleme = [&](int32_t p) { yuzdeler.push_back(p); };
+    tov::resimden_pdf({g(ortam / "a.jpg"), g(ortam / "a.jpg")}, g(ortam / "o.pdf"), {}, 0, rapor);
+    ASSERT_GE(yuzdeler.size(), 3u);
+    EXPECT_EQ(yuzdeler[0], 25);
+    EXPECT_EQ(yuzdeler[1], 50);
+    EXPECT_EQ(yuzdeler.back(), 100);
+
+    std::atomic<bool> iptal{false};
+    tov::Rapor iptalli;
+    iptalli.iptal = &iptal;
+    iptalli.ilerleme = [&](int32_t) { iptal = true; };
+    EXPECT_THROW(tov::resimden_pdf({g(ortam / "a.jpg"), g(ortam / "a.jpg")}, g(ortam / "iptal.pdf"), {}, 0, iptalli),
+                 tov::Iptal);
+    EXPECT_FALSE(std::filesystem::exists(ortam / "iptal.pdf"));
+    EXPECT_EQ(ortam.artik_sayisi(), 0u);
+}
+
+TEST(ResimdenPdf, Hatalar) {
+    GeciciOrtam ortam;
+    ortak::dosya_yaz(ortam / "a.jpg", ortak::jpeg(8, 8, 3));
+    ortak::dosya_yaz(ortam / "c.bmp", ortak::bmp(2, 2, std::string(12, 'c'), 0));
+    ortak::dosya_yaz(ortam / "on_iki.jpg", ortak::jpeg_basligi(ortak::sof(0xC0, 12, 8, 8, 3)));
+    ortak::PngAyari dev;
+    dev.genislik = 0x80000001u;
+    ortak::dosya_yaz(ortam / "dev.png", ortak::png(dev, ""));
+    tov::Rapor rapor;
+    const auto calistir = [&](std::vector<std::string> adlar) {
+        std::vector<std::u16string> yollar;
+        for (const auto& ad : adlar) yollar.push_back(g(ortam / ad));
+        return hata_metni([&] { tov::resimden_pdf(yollar, g(ortam / "o.pdf"), {2, 0}, 1, rapor); });
+    };
+    EXPECT_EQ(hata_metni([&] { tov::resimden_pdf({}, g(ortam / "o.pdf"), {}, 0, rapor); }), "Resim seçilmedi.");
+    EXPECT_EQ(calistir({"a.jpg", "yok.png", "c.bmp"}), "“yok.png” bulunamadı.");
+    EXPECT_EQ(calistir({"a.jpg", "on_iki.jpg"}), "“on_iki.jpg” okunamadı. Dosya bozuk veya desteklenmiyor.");
+    EXPECT_EQ(calistir({"dev.png"}), "“dev.png” okunamadı. Dosya bozuk veya desteklenmiyor.");
+    EXPECT_FALSE(std::filesystem::exists(ortam / "o.pdf"));
+    EXPECT_EQ(ortam.artik_sayisi(), 0u);
+
+    // An input that vanishes after it was added: the save names it.
+    tov::Rapor siliyor;
+    siliyor.ilerleme = [&](int32_t p) {
+        if (p == 50) std::filesystem::remove(ortam / "a.jpg");
+    };
+    const std::string cumle =
+        hata_metni([&] { tov::resimden_pdf({g(ortam / "c.bmp"), g(ortam / "a.jpg")}, g(ortam / "o.pdf"), {}, 0, siliyor); });
+    EXPECT_EQ(cumle.rfind("Dosya kaydedilemedi: ", 0), 0u) << cumle;
+    EXPECT_TRUE(cumle.ends_with("“a.jpg” okunamadı.")) << cumle;
+    EXPECT_FALSE(std::filesystem::exists(ortam / "o.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(ortam / "o.pdf.tmp"));
+    EXPECT_EQ(ortam.artik_sayisi(), 0u);
+}
+
+TEST(ResimdenPdf, GeciciDosyaAcilamazsa) {
+    GeciciOrtam ortam;
+    ortak::dosya_yaz(ortam / "c.bmp", ortak::bmp(2, 2, std::string(12, 'c'), 0));
+    setenv("TMPDIR", (ortam / "olmayan").c_str(), 1);
+    tov::Rapor rapor;
+    EXPECT_EQ(hata_metni([&] { tov::resimden_pdf({g(ortam / "c.bmp")}, g(ortam / "o.pdf"), {}, 0, rapor); }),
+              "Geçici dosya oluşturulamadı.");
+    EXPECT_FALSE(std::filesystem::exists(ortam / "o.pdf"));
+}
+
+// Under a locale whose decimal separator is a comma, contents and boxes keep the point.
+TEST(ResimdenPdf, OndalikAyiriciYerelAyardanBagimsiz) {
+    if (std::setlocale(LC_ALL, "tr_TR.UTF-8") == nullptr) GTEST_SKIP() << "tr_TR.UTF-8 yok";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    const std::locale eski = std::locale::global(std::locale("tr_TR.UTF-8"));
+    GeciciOrtam ortam;
+    ortak::dosya_yaz(ortam / "a.jpg", ortak::jpeg(300, 200, 3, ortak::jfif(1, 300, 300)));
+    tov::Rapor rapor;
+    const std::string hata = hata_metni([&] { tov::resimden_pdf({g(ortam / "a.jpg")}, g(ortam / "o.pdf"), {}, 1, rapor); });
+    std::locale::global(eski);
+    std::setlocale(LC_ALL, "C");
+    ASSERT_EQ(hata, "");
+    QPDF pdf;
+    pdf.processFile((ortam / "o.pdf").c_str());
+    auto s = sayfalar(pdf);
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0].icerik, "q 72.0000 0.0000 0.0000 48.0000 14.1700 14.1700 cm /Im0 Do Q");
+    EXPECT_EQ(s[0].kutu, (std::vector<double>{0, 0, 100.34, 76.34}));
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+#include "tov/belge.h"
+
+#include <qpdf/Pipeline.hh>
+#include <qpdf/Pl_Flate.hh>
+#include <qpdf/QPDFExc.hh>
+
+#include <new>
+#include <stdexcept>
+#include <string_view>
+
+#include "platform/dosya.h"
+#include "tov/hata.h"
+#include "tov/metin.h"
+
+namespace tov {
+
+std::mutex kaydetme_kilidi;
+
+namespace {
+
+// The end of qpdf's writer: every byte goes through the checked writer, because
+// qpdf's own file output does not check its final flush and close.
+class DosyaBorusu : public Pipeline {
+public:
+    explicit DosyaBorusu(platform::YazmaDosyasi& dosya) : Pipeline("cikti", nullptr), dosya_(dosya) {}
+    void write(unsigned char const* veri, size_t uzunluk) override {
+        if (!dosya_.yaz(veri, uzunluk)) throw std::runtime_error(dosya_.hata());
+    }
+    void finish() override {}
+
+private:
+    platform::YazmaDosyasi& dosya_;
+};
+
+// A strong save holds kaydetme_kilidi with qpdf's process-wide deflate level at 9.
+// On the way out the level goes back to the default before the lock is released.
+class GucluKayit {
+public:
+    explicit GucluKayit(bool en_iyi) : kilit_(kaydetme_kilidi, std::defer_lock) {
+        if (!en_iyi) return;
+        kilit_.lock();
+        Pl_Flate::setCompressionLevel(9);
+    }
+    ~GucluKayit() {
+        if (kilit_.owns_lock()) Pl_Flate::setCompressionLevel(-1);
+    }
+    GucluKayit(const GucluKayit&) = delete;
+    GucluKayit& operator=(const GucluKayit&) = delete;
+
+private:
+    std::unique_lock<std::mutex> kilit_;
+};
+
+// Running out of memory reaches us in more shapes than std::bad_alloc: zlib's
+// Z_MEM_ERROR, which qpdf words as "...: insufficient memory", and either of them
+// turned by qpdf into a warning, because it reads objects lazily and puts null in
+// place of one it cannot read. Such a document is not damaged but incomplete, and a
+// save of it is not a failed save: the failure goes on as std::bad_alloc. Only the
+// end of a text is compared, never a file name inside it.
+bool bellek_yetmedi(std::string_view ayrinti) {
+    return ayrinti.ends_with(std::bad_alloc().what()) || ayrinti.ends_with("insufficient memory");
+}
+
+std::string_view ayrinti(const std::exception& e) {
+    const auto* qpdf_hatasi = dynamic_cast<const QPDFExc*>(&e);
+    return qpdf_hatasi != nullptr ? std::string_view(qpdf_hatasi->getMessageDetail()) : e.what();
+}
+
+void bellek_yetmediyse_firlat(const std::exception& e) {
+    if (bellek_yetmedi(ayrinti(e))) throw std::bad_alloc();
+}
+
+void uyarilarda_bellek_yetmediyse_firlat(QPDF& belge) {
+    for (const auto& uyari : belge.getWarnings()) bellek_yetmediyse_firlat(uyari);
+}
+
+std::string tirnakli(const std::u16string& yol) { return "“" + dosya_adi(yol) + "”"; }
+
+void yaz(QPDF& belge, platform::YazmaDosyasi& dosya, Rapor& rapor, double taban, double aralik,
+         bool en_iyi) {
+    DosyaBorusu boru(dosya);
+    QPDFWriter yazici(belge);
+    yazici.setOutputPipeline(&boru);
+    yazici.setObjectStreamMode(qpdf_o_generate);
+    yazici.setStaticID(false);
+    // qpdf 11 defaults to no decoding; newer versions decode the generalized filters.
+    yazici.setDecodeLevel(qpdf_dl_generalized);
+    // With decoding on, qpdf 11 would drop the input's encryption; keep it.
+    if (belge.isEncrypted()) yazici.copyEncryptionParameters(belge);
+    if (en_iyi) {
+        yazici.setCompressStreams(true);
+        yazici.setRecompressFlate(true);
+    }
+    yazici.registerProgressReporter(std::make_shared<Ilerleme>(rapor, taban, aralik));
+    yazici.write();
+    uyarilarda_bellek_yetmediyse_firlat(belge);
+}
+
+}  // namespace
+
+Ilerleme::~Ilerleme() = default;
+
+void Ilerleme::reportProgress(int yuzde) {
+    rapor->iptal_denetle();
+    // The hair keeps, say, 1/3 + 2/3 from truncating to 99.
+    rapor->bildir((yuzde * aralik) / 100.0 + taban + 1e-9);
+}
+
+std::unique_ptr<QPDF> belge_ac(const std::u16string& yol) {
+    auto belge = std::make_unique<QPDF>();
+    belge->setSuppressWarnings(true);
+    size_t sayfa_adedi = 0;
+    try {
+        belge->processFile(daralt(yol).c_str());
+        sayfa_adedi = belge->getAllPages().size();
+        uyarilarda_bellek_yetmediyse_firlat(*belge);
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& e) {
+        const auto* qpdf_hatasi = dynamic_cast<const QPDFExc*>(&e);
+        if (qpdf_hatasi != nullptr && qpdf_hatasi->getErrorCode() == qpdf_e_password)
+            throw Hata(tirnakli(yol) + " şifreli olduğu için açılamadı.");
+        bellek_yetmediyse_firlat(e);
+        throw Hata(tirnakli(yol) + " okunamadı. Dosya bozuk veya PDF değil.");
+    }
+    if (sayfa_adedi == 0) throw Hata(tirnakli(yol) + " içinde sayfa yok.");
+    return belge;
+}
+
+int32_t sayfa_sayisi(const std::u16string& yol) {
+    return static_cast<int32_t>(belge_ac(yol)->getAllPages().size());
+}
+
+void kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban, double aralik,
+            bool en_iyi) {
+    const std::string hedef = daralt(cikti);
+    const std::string gecici = hedef + ".tmp";
+    bool gecici_bizim = false;  // a file of that name that we did not create is left alone
+    try {
+        GucluKayit guclu(en_iyi);
+        platform::YazmaDosyasi dosya;
+        if (!dosya.ac(gecici)) throw std::runtime_error(dosya.hata());
+        gecici_bizim = true;
+        yaz(belge, dosya, rapor, taban, aralik, en_iyi);
+        if (!dosya.kapat()) throw std::runtime_error(dosya.hata());
+        if (!platform::yerine_tasi(gecici, hedef))
+            throw Hata("Dosya kaydedilemedi (" + dosya_adi(cikti) + ").");
+    } catch (const Hata&) {
+        if (gecici_bizim) platform::dosya_sil(gecici);
+        throw;
+    } catch (const std::bad_alloc&) {
+        if (gecici_bizim) platform::dosya_sil(gecici);
+        throw;
+    } catch (const std::exception& e) {
+        if (gecici_bizim) platform::dosya_sil(gecici);
+        bellek_yetmediyse_firlat(e);
+        throw Hata(std::string("Dosya kaydedilemedi: ") + e.what());
+    }
+}
+
+}  // namespace tov

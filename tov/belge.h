@@ -1,0 +1,76 @@
+#pragma once
+// Opening and safe saving of PDF documents. Every operation of the core opens its
+// inputs with belge_ac and writes every output with kaydet; inputs are only read.
+//
+// A save writes the whole document into the output path plus ".tmp" (created
+// exclusively, in the output's own folder), checks that every byte reached the disk,
+// and only then moves it over the output path. So the output path holds either the
+// complete new document or what it held before, and no ".tmp" file is left behind.
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "tov/rapor.h"
+
+namespace tov {
+
+// Opens a PDF without a password (an encrypted file whose user password is empty
+// opens), warnings off. Throws tov::Hata, the file named by its last component:
+//   needs a password             “name” şifreli olduğu için açılamadı.
+//   not a PDF, damaged, missing  “name” okunamadı. Dosya bozuk veya PDF değil.
+//   no pages                     “name” içinde sayfa yok.
+// std::bad_alloc passes through unchanged. The document belongs to the caller and
+// is used from one thread only.
+std::unique_ptr<QPDF> belge_ac(const std::u16string& yol);
+
+// Number of pages of the document at `yol`, opened and closed again by belge_ac
+// (throws what it throws).
+int32_t sayfa_sayisi(const std::u16string& yol);
+
+// Writes `belge` to `cikti` through `cikti` + ".tmp" and a replacing move. Progress
+// goes to `rapor` as fractions from `taban` to `taban` + `aralik` (a completed save
+// reports exactly `taban` + `aralik`); a set cancel flag stops the writer. Object
+// streams are generated, the file identifier is fresh, streams are decoded with the
+// generalized filters, and an encrypted document is written encrypted the same way.
+// `en_iyi` (the compressor only) adds deflate level 9 and recompression of deflated
+// streams, under kaydetme_kilidi. Throws, leaving no temporary file and the output
+// path untouched:
+//   tov::Iptal                   cancelled
+//   "Dosya kaydedilemedi: " + the library's or the system's text
+//                                the temporary file cannot be created (also when a
+//                                file of that name exists: it is left alone), a
+//                                write, flush or close fails (a full disk)
+//   "Dosya kaydedilemedi (" + name + ")."
+//                                the final move fails
+// std::bad_alloc passes through unchanged. Afterwards the deflate level is the
+// library default and kaydetme_kilidi is free.
+void kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban, double aralik,
+            bool en_iyi);
+
+// Serialises the saves that raise qpdf's process-wide deflate level; held by a
+// strong save from before the level is raised until after the final move.
+extern std::mutex kaydetme_kilidi;
+
+// Carries the writer's percent of one save into the job's Rapor: first the cancel
+// check (tov::Iptal leaves the writer), then bildir(taban + percent * aralik / 100).
+// The fraction is nudged up by a hair before truncation, so that the writer's 100
+// gives exactly (taban + aralik) * 100 even when the sum rounds just below it.
+class Ilerleme : public QPDFWriter::ProgressReporter {
+public:
+    Ilerleme(Rapor& rapor, double taban, double aralik)
+        : rapor(&rapor), taban(taban), aralik(aralik) {}
+    ~Ilerleme() override;
+    void reportProgress(int yuzde) override;
+
+private:
+    Rapor* rapor;  // not owned, never null
+    double taban;
+    double aralik;
+};
+
+}  // namespace tov

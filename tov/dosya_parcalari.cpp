@@ -1,0 +1,66 @@
+#include "tov/dosya_parcalari.h"
+
+#include "tov/metin.h"
+
+#include <qpdf/Pipeline.hh>
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+namespace tov {
+
+namespace {
+
+constexpr size_t kTampon = 65536;
+
+static_assert(sizeof(long) >= 8, "fseek must reach offsets beyond 2 GiB");
+
+struct Kapat {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+}  // namespace
+
+DosyaParcalari::DosyaParcalari(std::u16string yol_, std::vector<Parca> parcalar_)
+    : QPDFObjectHandle::StreamDataProvider(false), yol(std::move(yol_)), parcalar(std::move(parcalar_)) {}
+
+DosyaParcalari::~DosyaParcalari() = default;
+
+void DosyaParcalari::provideStreamData(QPDFObjGen const&, Pipeline* pipeline) {
+    const auto okunamadi = [this] { return std::runtime_error("“" + dosya_adi(yol) + "” okunamadı."); };
+    std::unique_ptr<std::FILE, Kapat> dosya(std::fopen(daralt(yol).c_str(), "rb"));
+    if (!dosya) throw okunamadi();
+    std::vector<unsigned char> tampon(kTampon);
+    for (const Parca& parca : parcalar) {
+        if (std::fseek(dosya.get(), static_cast<long>(parca.ofset), SEEK_SET) != 0) throw okunamadi();
+        int64_t kalan = parca.uzunluk;
+        while (kalan > 0) {
+            const size_t istenen = static_cast<size_t>(std::min<int64_t>(kalan, kTampon));
+            const size_t okunan = std::fread(tampon.data(), 1, istenen, dosya.get());
+            if (okunan == 0) throw okunamadi();
+            pipeline->write(tampon.data(), okunan);
+            kalan -= static_cast<int64_t>(okunan);
+        }
+    }
+    dosya.reset();
+    pipeline->finish();
+}
+
+QPDFObjectHandle resim_akisi(QPDF& pdf, const std::u16string& yol, std::vector<Parca> parcalar,
+                             const std::string& suzgec, const QPDFObjectHandle& parametreler,
+                             int64_t genislik, int64_t yukseklik, const std::string& renk_uzayi) {
+    QPDFObjectHandle akis = pdf.newStream();
+    akis.replaceStreamData(std::make_shared<DosyaParcalari>(yol, std::move(parcalar)),
+                           QPDFObjectHandle::newName(suzgec), parametreler);
+    QPDFObjectHandle sozluk = akis.getDict();
+    sozluk.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
+    sozluk.replaceKey("/Subtype", QPDFObjectHandle::newName("/Image"));
+    sozluk.replaceKey("/Width", QPDFObjectHandle::newInteger(genislik));
+    sozluk.replaceKey("/Height", QPDFObjectHandle::newInteger(yukseklik));
+    sozluk.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
+    sozluk.replaceKey("/ColorSpace", QPDFObjectHandle::newName(renk_uzayi));
+    return akis;
+}
+
+}  // namespace tov
