@@ -65,7 +65,8 @@ TEST(Gorunum, HerWidgetIkiPaletteVeIkiOlcekte) {
             Degerler v;
             d.baglam.tema = koyu ? ui::koyu_tema() : ui::acik_tema();
             d.baglam.fare_konumu(222, 118);  // over the second icon button: hover and tooltip
-            for (int i = 0; i < 40; ++i) d.kare(1.0f / 60, [&] { hepsini_ciz(d.baglam, v); });
+            // Frames of 0.1 s: the hover settles and the tooltip delay passes.
+            for (int i = 0; i < 6; ++i) d.kare(0.1f, [&] { hepsini_ciz(d.baglam, v); });
             EXPECT_EQ(d.baglam.ipucu, u"Koyu tema");
             const platform::Goruntu g = d.goruntu();
             ASSERT_EQ(g.genislik, static_cast<int>(GENISLIK * olcek));
