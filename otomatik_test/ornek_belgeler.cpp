@@ -59,9 +59,11 @@ void sayfa_ekle(QPDF& belge, const char* medya_kutusu, QPDFObjectHandle kaynakla
                                           false);
 }
 
-// The writer's defaults as qpdf 12 has them: generalized filters decoded.
+// The writer's defaults as qpdf 12 has them: generalized filters decoded. The writer
+// keeps the name's pointer until it is done, so the name outlives it.
 void belgeyi_yaz(QPDF& belge, const std::u16string& yol) {
-    QPDFWriter yazici(belge, tov::daralt(yol).c_str());
+    const std::string ad = tov::daralt(yol);
+    QPDFWriter yazici(belge, ad.c_str());
     yazici.setDecodeLevel(qpdf_dl_generalized);
     yazici.write();
 }

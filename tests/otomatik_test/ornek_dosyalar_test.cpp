@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <clocale>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <zlib.h>
 
+#include "ortak/ornek_resim.h"
 #include "otomatik_test/ornek_belgeler.h"
 #include "otomatik_test/ornek_resimler.h"
 #include "tov/jpeg.h"
@@ -24,16 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string dosyayi_oku(const std::u16string& yol) {
-    std::string veri;
-    if (std::FILE* f = std::fopen(tov::daralt(yol).c_str(), "rb")) {
-        char tampon[65536];
-        size_t n;
-        while ((n = std::fread(tampon, 1, sizeof tampon, f)) > 0) veri.append(tampon, n);
-        std::fclose(f);
-    }
-    return veri;
-}
+std::string dosyayi_oku(const std::u16string& yol) { return ortak::dosya_oku(tov::daralt(yol)); }
 
 // The pages of a written PDF: MediaBox as text and decoded contents.
 struct Sayfa {
