@@ -1,6 +1,7 @@
 #include "tov/resim_toplama.h"
 
 #include <qpdf/Pipeline.hh>
+#include <qpdf/Pl_DCT.hh>
 #include <qpdf/QPDFObjGen.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
@@ -64,6 +65,10 @@ Cozum sinirli_coz(QPDFObjectHandle akis, qpdf_stream_decode_level_e duzey, uint6
     if (toplayici.asildi()) return Cozum::asildi;
     // An unknown filter makes qpdf pipe the raw bytes instead: those are no samples.
     return basarili && suzuldu ? Cozum::tam : Cozum::bozuk;
+}
+
+uint64_t ornek_sayisi(int32_t genislik, int32_t yukseklik, int n) {
+    return static_cast<uint64_t>(genislik) * static_cast<uint64_t>(yukseklik) * static_cast<uint64_t>(n);
 }
 
 double sayi_ya_da_sifir(QPDFObjectHandle nesne) {
@@ -186,8 +191,7 @@ bool resim_ornekleri(QPDFObjectHandle resim, std::vector<uint8_t>& ornekler, int
         if (n == 0) return false;
     }
 
-    const uint64_t gereken = static_cast<uint64_t>(genislik) * static_cast<uint64_t>(yukseklik) *
-                             static_cast<uint64_t>(n);
+    const uint64_t gereken = ornek_sayisi(genislik, yukseklik, n);
     // Exactly the size the dictionary promises; more is a lying header or a bomb.
     std::vector<uint8_t> veri;
     if (sinirli_coz(resim, qpdf_dl_all, gereken, veri) != Cozum::tam || veri.size() != gereken)
@@ -210,6 +214,33 @@ bool resim_ornekleri(QPDFObjectHandle resim, std::vector<uint8_t>& ornekler, int
     }
     bilesen = taban;
     return true;
+}
+
+bool dct_verisi(QPDFObjectHandle resim, std::string& jpeg, int32_t& genislik, int32_t& yukseklik,
+                int32_t& bilesen) {
+    QPDFObjectHandle sozluk = resim.getDict();
+    if (sozluk.hasKey("/Decode") || !sozluk.getKey("/DecodeParms").isNull()) return false;
+    if (filtre_listesi(sozluk) != std::vector<std::string>{"/DCTDecode"}) return false;
+    genislik = pozitif_tamsayi(sozluk, "/Width");
+    yukseklik = pozitif_tamsayi(sozluk, "/Height");
+    bilesen = bilesen_sayisi(sozluk.getKey("/ColorSpace"));
+    if (genislik == 0 || yukseklik == 0 || bilesen == 0) return false;
+    std::shared_ptr<Buffer> ham = resim.getRawStreamData();
+    jpeg.assign(reinterpret_cast<const char*>(ham->getBuffer()), ham->getSize());
+    return true;
+}
+
+bool dct_coz(const std::string& jpeg, uint64_t gereken, std::vector<uint8_t>& ornekler) {
+    // Damaged data, more than the header promised, or no memory: all refuse alike.
+    try {
+        SinirliToplayici toplayici(ornekler, gereken);
+        Pl_DCT cozucu("dct", &toplayici);
+        cozucu.write(reinterpret_cast<const unsigned char*>(jpeg.data()), jpeg.size());
+        cozucu.finish();
+        return ornekler.size() == gereken;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 std::vector<ResimAdayi> resimleri_topla(QPDF& belge) {

@@ -86,12 +86,16 @@ void resimleri_isle(const std::vector<ResimAdayi>& adaylar, const SikistirmaAyar
         rapor.iptal_denetle();  // the wait may have lasted one image's work
 
         ResimIsi is;
-        if (!resim_ornekleri(resim, is.ornekler, is.genislik, is.yukseklik, is.bilesen))
+        if (dct_verisi(resim, is.jpeg, is.genislik, is.yukseklik, is.bilesen)) {
+            is.ham_boyut = is.jpeg.size();
+        } else if (resim_ornekleri(resim, is.ornekler, is.genislik, is.yukseklik, is.bilesen)) {
+            is.ham_boyut = ham_boyut(resim);
+        } else {
             continue;
+        }
         is.sira = i;
         is.hedef = ayar.dpi != 0 ? ayar.dpi * adaylar[i].inc : 0;
-        is.ham_boyut = ham_boyut(resim);
-        bekleyen_bayt += is.ornekler.size();
+        bekleyen_bayt += ornek_bayti(is);
         havuz.ekle(std::move(is));
         sonuclari_uygula(false);
         rapor.bildir(static_cast<double>(i + 1) * kResimPayi / static_cast<double>(n));
