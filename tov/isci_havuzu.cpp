@@ -42,7 +42,7 @@ ResimSonucu resim_isle(ResimIsi is, const SikistirmaAyari& ayar) {
     sonuc.sira = is.sira;
     sonuc.bayt = ornek_bayti(is);
     if (!is.jpeg.empty()) {
-        if (!dct_coz(is.jpeg, ornek_bayti(is), is.ornekler)) return sonuc;
+        if (!dct_coz(is.jpeg, is.genislik, is.yukseklik, is.bilesen, is.ornekler)) return sonuc;
         std::string().swap(is.jpeg);
     }
     if (ayar.gri && is.bilesen == 3) griye_cevir(is);

@@ -232,8 +232,15 @@ TEST(ResimToplama, ReddedilenOrnekler) {
     H decode_li = rgb(120, 100, ham, "");
     decode_li.getDict().replaceKey("/Decode", dizi({tamsayi(0), tamsayi(1), tamsayi(0), tamsayi(1),
                                                     tamsayi(0), tamsayi(1)}));
+    H renk_donusumsuz = rgb(120, 100, jpeg, "/DCTDecode");
+    renk_donusumsuz.getDict().replaceKey("/DecodeParms", H::parse("<< /ColorTransform 0 >>"));
+    H zincir = rgb(120, 100, ortak::deflate(jpeg), "");
+    zincir.getDict().replaceKey("/Filter", dizi({ad("/FlateDecode"), ad("/DCTDecode")}));
     for (const Durum& d : {
              Durum{"bir bayt eksik", rgb(120, 100, ham.substr(1), "")},
+             // qpdf's decoder would ignore the transform: colours would come out wrong.
+             Durum{"ColorTransform 0", renk_donusumsuz},
+             Durum{"Flate sonra DCT", zincir},
              Durum{"bir bayt fazla", rgb(120, 100, ham + "x", "")},
              // The header claims half the height the JPEG has: a lying header.
              Durum{"yalanci JPEG basligi", rgb(120, 50, jpeg, "/DCTDecode")},
@@ -280,11 +287,13 @@ TEST(ResimToplama, DuzJpegIsciyeGider) {
     const Cozulen is_parcaciginda = coz(dct(ad("/DCTDecode"), ad("/DeviceRGB")));
     ASSERT_TRUE(is_parcaciginda.tamam);
     std::vector<uint8_t> iscide;
-    EXPECT_TRUE(tov::dct_coz(jpeg, 120 * 100 * 3, iscide));
+    EXPECT_TRUE(tov::dct_coz(jpeg, 120, 100, 3, iscide));
     EXPECT_EQ(iscide, is_parcaciginda.ornekler);
-    EXPECT_FALSE(tov::dct_coz(jpeg, 120 * 50 * 3, iscide));   // the header lies: more data
-    EXPECT_FALSE(tov::dct_coz(jpeg, 120 * 100 * 3 + 1, iscide));
-    EXPECT_FALSE(tov::dct_coz(jpeg.substr(0, 200), 120 * 100 * 3, iscide));
+    EXPECT_FALSE(tov::dct_coz(jpeg, 120, 50, 3, iscide));  // the dictionary lies: more rows
+    EXPECT_FALSE(tov::dct_coz(jpeg, 60, 200, 3, iscide));  // the same bytes, another shape
+    EXPECT_FALSE(tov::dct_coz(jpeg, 120, 100, 1, iscide));
+    EXPECT_FALSE(tov::dct_coz(jpeg.substr(0, 200), 120, 100, 3, iscide));  // cut off
+    EXPECT_FALSE(tov::dct_coz("kesinlikle JPEG degil", 120, 100, 3, iscide));
 }
 
 TEST(ResimToplama, Indeksli) {
