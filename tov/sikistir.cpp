@@ -4,6 +4,7 @@
 #include <qpdf/Pl_Discard.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
+#include "platform/bellek_iadesi.h"
 #include "platform/dosya.h"
 #include "tov/belge.h"
 #include "tov/hata.h"
@@ -56,6 +57,8 @@ void jpeg_yaz(QPDFObjectHandle akis, const ResimSonucu& sonuc) {
 // Re-encodes the candidates on the pool; progress runs to kResimPayi.
 void resimleri_isle(const std::vector<ResimAdayi>& adaylar, const SikistirmaAyari& ayar,
                     Rapor& rapor, const HavuzAyari& havuz_ayari, SikistirmaSonucu& sonuc) {
+    // Sample buffers pass between threads; keep freed ones from piling up per thread.
+    platform::buyuk_bloklari_iade_et();
     Havuz havuz(havuz_ayari.isci_adedi, ayar, havuz_ayari.isleyici);
     const size_t isci = static_cast<size_t>(havuz.isci_adedi());
     uint64_t bekleyen_bayt = 0;  // samples of queued jobs whose results are not taken yet
