@@ -50,14 +50,15 @@ bool YazmaDosyasi::ac(const std::string& yol) {
         hata_ = sistem_metni(EBUSY);
         return false;
     }
+    // The buffer first: running out of memory must not leave a file behind.
+    tampon_.clear();
+    tampon_.reserve(tampon_boyu);
     fd_ = ::open(yol.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd_ < 0) {
         hata_ = sistem_metni(errno);
         return false;
     }
     bozuk_ = false;
-    tampon_.clear();
-    tampon_.reserve(tampon_boyu);
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Files as the core needs them: replacing moves, deletion, folder creation and a
 // checked writer over an exclusively created file. Paths are UTF-8 bytes, separator
-// '/'. Nothing here throws; failures are answered with false and, where a caller
-// shows them, the system's own description of the failure.
+// '/'. Nothing here throws but std::bad_alloc; failures are answered with false and,
+// where a caller shows them, the system's own description of the failure.
 
 #include <cstddef>
 #include <string>

@@ -138,6 +138,8 @@ public:
     void imlec_ayarla(Imlec imlec);
     void odak_al();  // the keyboard focus to the window itself (from an edit child)
     PostaAdresi posta_adresi() const;
+    // Hands the procedure a kopya_verisi record at once (the single-instance hand-over).
+    void kopya_verisi_teslim_et(std::uint64_t etiket, std::u16string metin);
 
     // Shut down: hides and closes the window; no message follows except posted ones, which
     // are dropped.

@@ -6,6 +6,7 @@
 
 #include <new>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/dosya.h"
 #include "tov/hata.h"
@@ -50,6 +51,29 @@ private:
     std::unique_lock<std::mutex> kilit_;
 };
 
+// Running out of memory reaches us in more shapes than std::bad_alloc: zlib's
+// Z_MEM_ERROR, which qpdf words as "...: insufficient memory", and either of them
+// turned by qpdf into a warning, because it reads objects lazily and puts null in
+// place of one it cannot read. Such a document is not damaged but incomplete, and a
+// save of it is not a failed save: the failure goes on as std::bad_alloc. Only the
+// end of a text is compared, never a file name inside it.
+bool bellek_yetmedi(std::string_view ayrinti) {
+    return ayrinti.ends_with(std::bad_alloc().what()) || ayrinti.ends_with("insufficient memory");
+}
+
+std::string_view ayrinti(const std::exception& e) {
+    const auto* qpdf_hatasi = dynamic_cast<const QPDFExc*>(&e);
+    return qpdf_hatasi != nullptr ? std::string_view(qpdf_hatasi->getMessageDetail()) : e.what();
+}
+
+void bellek_yetmediyse_firlat(const std::exception& e) {
+    if (bellek_yetmedi(ayrinti(e))) throw std::bad_alloc();
+}
+
+void uyarilarda_bellek_yetmediyse_firlat(QPDF& belge) {
+    for (const auto& uyari : belge.getWarnings()) bellek_yetmediyse_firlat(uyari);
+}
+
 std::string tirnakli(const std::u16string& yol) { return "“" + dosya_adi(yol) + "”"; }
 
 void yaz(QPDF& belge, platform::YazmaDosyasi& dosya, Rapor& rapor, double taban, double aralik,
@@ -69,6 +93,7 @@ void yaz(QPDF& belge, platform::YazmaDosyasi& dosya, Rapor& rapor, double taban,
     }
     yazici.registerProgressReporter(std::make_shared<Ilerleme>(rapor, taban, aralik));
     yazici.write();
+    uyarilarda_bellek_yetmediyse_firlat(belge);
 }
 
 }  // namespace
@@ -88,13 +113,14 @@ std::unique_ptr<QPDF> belge_ac(const std::u16string& yol) {
     try {
         belge->processFile(daralt(yol).c_str());
         sayfa_adedi = belge->getAllPages().size();
-    } catch (const QPDFExc& e) {
-        if (e.getErrorCode() == qpdf_e_password)
-            throw Hata(tirnakli(yol) + " şifreli olduğu için açılamadı.");
-        throw Hata(tirnakli(yol) + " okunamadı. Dosya bozuk veya PDF değil.");
+        uyarilarda_bellek_yetmediyse_firlat(*belge);
     } catch (const std::bad_alloc&) {
         throw;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        const auto* qpdf_hatasi = dynamic_cast<const QPDFExc*>(&e);
+        if (qpdf_hatasi != nullptr && qpdf_hatasi->getErrorCode() == qpdf_e_password)
+            throw Hata(tirnakli(yol) + " şifreli olduğu için açılamadı.");
+        bellek_yetmediyse_firlat(e);
         throw Hata(tirnakli(yol) + " okunamadı. Dosya bozuk veya PDF değil.");
     }
     if (sayfa_adedi == 0) throw Hata(tirnakli(yol) + " içinde sayfa yok.");
@@ -127,6 +153,7 @@ void kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban
         throw;
     } catch (const std::exception& e) {
         if (gecici_bizim) platform::dosya_sil(gecici);
+        bellek_yetmediyse_firlat(e);
         throw Hata(std::string("Dosya kaydedilemedi: ") + e.what());
     }
 }

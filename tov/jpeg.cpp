@@ -28,11 +28,21 @@ struct JpegHataKaydi {
 
 void jpeg_mesaj_yok(j_common_ptr, int) {}
 
-void kaydi_hazirla(JpegHataKaydi& kayit) {
-    jpeg_std_error(&kayit.yonetici);
-    kayit.yonetici.error_exit = jpeg_hata_atla;
-    kayit.yonetici.emit_message = jpeg_mesaj_yok;
-}
+// One codec with its error record, destroyed on every path out of the owning frame.
+template <typename Codec>
+struct Kodek {
+    JpegHataKaydi hata;
+    Codec codec{};
+    Kodek() {
+        jpeg_std_error(&hata.yonetici);
+        hata.yonetici.error_exit = jpeg_hata_atla;
+        hata.yonetici.emit_message = jpeg_mesaj_yok;
+        codec.err = &hata.yonetici;
+    }
+    ~Kodek() { jpeg_destroy(reinterpret_cast<j_common_ptr>(&codec)); }  // harmless when never created
+    Kodek(const Kodek&) = delete;
+    Kodek& operator=(const Kodek&) = delete;
+};
 
 // Output straight into the result string. The library's own memory destination is
 // not used: after it has grown its buffer the caller's pointer is stale until the
@@ -144,20 +154,13 @@ std::string jpeg_kodla(const std::vector<uint8_t>& ornekler, int32_t genislik,
         static_cast<size_t>(bilesen))
         return {};
     std::string cikti;
-    JpegHataKaydi hata;
-    kaydi_hazirla(hata);
     MetinHedefi hedef{};
     hedef.yonetici.init_destination = hedef_baslat;
     hedef.yonetici.empty_output_buffer = hedef_dolu;
     hedef.yonetici.term_destination = hedef_bitir;
     hedef.cikti = &cikti;
-    jpeg_compress_struct codec{};
-    codec.err = &hata.yonetici;
-    struct Yikici {
-        jpeg_compress_struct& codec;
-        ~Yikici() { jpeg_destroy_compress(&codec); }
-    } yikici{codec};
-    if (!kodlamayi_yurut(codec, hata, hedef, ornekler.data(), genislik, yukseklik, bilesen,
+    Kodek<jpeg_compress_struct> k;
+    if (!kodlamayi_yurut(k.codec, k.hata, hedef, ornekler.data(), genislik, yukseklik, bilesen,
                          kalite))
         return {};
     return cikti;
@@ -166,22 +169,15 @@ std::string jpeg_kodla(const std::vector<uint8_t>& ornekler, int32_t genislik,
 bool jpeg_coz(const uint8_t* veri, size_t uzunluk, int32_t istenen_genislik,
               int32_t istenen_yukseklik, std::vector<uint8_t>& ornekler, int32_t& genislik,
               int32_t& yukseklik, int32_t& bilesen) {
-    JpegHataKaydi hata;
-    kaydi_hazirla(hata);
-    jpeg_decompress_struct codec{};
-    codec.err = &hata.yonetici;
-    struct Yikici {
-        jpeg_decompress_struct& codec;
-        ~Yikici() { jpeg_destroy_decompress(&codec); }
-    } yikici{codec};
-    if (!cozmeyi_baslat(codec, hata, veri, uzunluk, istenen_genislik, istenen_yukseklik))
+    Kodek<jpeg_decompress_struct> k;
+    if (!cozmeyi_baslat(k.codec, k.hata, veri, uzunluk, istenen_genislik, istenen_yukseklik))
         return false;
-    genislik = static_cast<int32_t>(codec.output_width);
-    yukseklik = static_cast<int32_t>(codec.output_height);
-    bilesen = codec.output_components;
+    genislik = static_cast<int32_t>(k.codec.output_width);
+    yukseklik = static_cast<int32_t>(k.codec.output_height);
+    bilesen = k.codec.output_components;
     const size_t satir = static_cast<size_t>(genislik) * static_cast<size_t>(bilesen);
-    ornekler.assign(satir * static_cast<size_t>(yukseklik), 0);  // may throw; the codec goes
-    return satirlari_oku(codec, hata, ornekler.data(), satir);
+    ornekler.assign(satir * static_cast<size_t>(yukseklik), 0);  // may throw; ~Kodek still runs
+    return satirlari_oku(k.codec, k.hata, ornekler.data(), satir);
 }
 
 }  // namespace tov

@@ -17,7 +17,9 @@
 #include <fstream>
 #include <random>
 
+#include "ortak/hata_metni.h"
 #include "ortak/ornek_pdf.h"
+#include "ortak/ornek_resim.h"
 #include "tov/hata.h"
 #include "tov/metin.h"
 #include "tov/sistem.h"
@@ -25,24 +27,9 @@
 namespace {
 
 using ortak::GeciciKlasor;
+using ortak::hata_metni;
 
 std::u16string g(const std::string& s) { return tov::genislet(s); }
-
-std::string hata_metni(const std::function<void()>& is) {
-    try {
-        is();
-    } catch (const tov::Hata& h) {
-        return h.what();
-    }
-    return "(hata yok)";
-}
-
-void metin_yaz(const std::string& yol, const std::string& metin) { std::ofstream(yol) << metin; }
-
-std::string dosya_oku(const std::string& yol) {
-    std::ifstream f(yol, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
 
 // A page whose content stream holds `bayt` bytes of noise: the writer's deflate
 // cannot shrink it, so the output is at least that large.
@@ -71,7 +58,7 @@ tov::Rapor sessiz_rapor() { return tov::Rapor{}; }
 
 TEST(BelgeAc, AcilamayanDosyalarinCumleleri) {
     GeciciKlasor k;
-    metin_yaz(k / "rapor.pdf", "Bu bir PDF değil.\n");
+    ortak::dosya_yaz(k / "rapor.pdf", "Bu bir PDF değil.\n");
     ortak::sifreli_ornek_pdf(k / "Ödev şifreli.pdf", {100}, "gizli");
     {
         QPDF bos;
@@ -135,7 +122,7 @@ TEST(BelgeAc, BosKullaniciSifresiAcilirVeKayitAyniSifreliKalir) {
 TEST(Kaydet, VarOlaniDegistirirGeciciKalmazIlerleme100Biter) {
     GeciciKlasor k;
     ortak::ornek_pdf(k / "a.pdf", {100, 200, 300});
-    metin_yaz(k / "b.pdf", "eski");
+    ortak::dosya_yaz(k / "b.pdf", "eski");
     auto belge = tov::belge_ac(g(k / "a.pdf"));
     std::vector<int32_t> yuzdeler;
     tov::Rapor rapor;
@@ -166,8 +153,8 @@ TEST(Kaydet, OlmayanKlasoreYazilamaz) {
 TEST(Kaydet, HazirBekleyenGeciciAdaDokunmaz) {
     GeciciKlasor k;
     ortak::ornek_pdf(k / "a.pdf", {100});
-    metin_yaz(k / "kurban", "dokunma");
-    metin_yaz(k / "dosya.pdf.tmp", "benim");
+    ortak::dosya_yaz(k / "kurban", "dokunma");
+    ortak::dosya_yaz(k / "dosya.pdf.tmp", "benim");
     std::filesystem::create_symlink(k / "kurban", k / "bag.pdf.tmp");
     auto belge = tov::belge_ac(g(k / "a.pdf"));
     auto rapor = sessiz_rapor();
@@ -177,9 +164,9 @@ TEST(Kaydet, HazirBekleyenGeciciAdaDokunmaz) {
         EXPECT_EQ(metin.rfind("Dosya kaydedilemedi: ", 0), 0u) << metin;
         EXPECT_FALSE(std::filesystem::exists(k / ad));
     }
-    EXPECT_EQ(dosya_oku(k / "dosya.pdf.tmp"), "benim");
+    EXPECT_EQ(ortak::dosya_oku(k / "dosya.pdf.tmp"), "benim");
     EXPECT_TRUE(std::filesystem::is_symlink(k / "bag.pdf.tmp"));
-    EXPECT_EQ(dosya_oku(k / "kurban"), "dokunma");
+    EXPECT_EQ(ortak::dosya_oku(k / "kurban"), "dokunma");
 }
 
 TEST(Kaydet, YuzdeOtuzdaIptal) {

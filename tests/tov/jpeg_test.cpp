@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <csetjmp>
-#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
+#include "ortak/ornek_resim.h"
 
 namespace {
 
@@ -34,33 +32,6 @@ Cozulen coz(const std::string& veri, int32_t istenen_w = 0, int32_t istenen_h = 
     c.tamam = tov::jpeg_coz(reinterpret_cast<const uint8_t*>(veri.data()), veri.size(),
                             istenen_w, istenen_h, c.ornekler, c.w, c.h, c.k);
     return c;
-}
-
-// A CMYK JPEG made with the library directly, as another program would write it.
-std::string cmyk_jpeg() {
-    jpeg_compress_struct codec{};
-    jpeg_error_mgr hata{};
-    codec.err = jpeg_std_error(&hata);
-    jpeg_create_compress(&codec);
-    unsigned char* tampon = nullptr;
-    unsigned long boyut = 0;
-    jpeg_mem_dest(&codec, &tampon, &boyut);
-    codec.image_width = 16;
-    codec.image_height = 16;
-    codec.input_components = 4;
-    codec.in_color_space = JCS_CMYK;
-    jpeg_set_defaults(&codec);
-    jpeg_start_compress(&codec, TRUE);
-    std::vector<uint8_t> satir(16 * 4, 90);
-    while (codec.next_scanline < codec.image_height) {
-        JSAMPROW r = satir.data();
-        jpeg_write_scanlines(&codec, &r, 1);
-    }
-    jpeg_finish_compress(&codec);
-    jpeg_destroy_compress(&codec);
-    std::string veri(reinterpret_cast<char*>(tampon), boyut);
-    std::free(tampon);
-    return veri;
 }
 
 TEST(Jpeg, GidipDonusSinirIcinde) {
@@ -138,7 +109,7 @@ TEST(Jpeg, CozulemeyenlerYanlisVerir) {
     for (auto& b : gurultu) b = static_cast<uint8_t>(uretec());
     const std::string iyi = tov::jpeg_kodla(gurultu, 64, 64, 3, 80);
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(coz(cmyk_jpeg()).tamam);
+    EXPECT_FALSE(coz(ortak::jpeg(16, 16, 4)).tamam);  // CMYK
     EXPECT_FALSE(coz("").tamam);
     EXPECT_FALSE(coz("bu bir JPEG degil").tamam);
     EXPECT_FALSE(coz(iyi.substr(0, 100)).tamam);  // ends inside the header

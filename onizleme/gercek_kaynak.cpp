@@ -1,0 +1,40 @@
+#include "onizleme/onizleme_kaynagi.h"
+
+#include "onizleme/pdf_sayfalari.h"
+#include "onizleme/resim_onizleme.h"
+
+namespace {
+
+class GercekBelge : public OnizlemeBelgesi {
+public:
+    explicit GercekBelge(std::unique_ptr<PdfiumBelge> belge) : belge_(std::move(belge)) {}
+    int32_t sayfa_sayisi() override { return pdf_sayfa_sayisi(*belge_); }
+    std::pair<double, double> sayfa_boyutu(int32_t sayfa) override {
+        std::pair<double, double> boyut{0, 0};
+        pdf_sayfa_boyutu(*belge_, sayfa, boyut.first, boyut.second);
+        return boyut;
+    }
+    SayfaGoruntusu sayfa_ciz(int32_t sayfa, int32_t kutu) override {
+        return ::sayfa_ciz(*belge_, sayfa, kutu, kutu, 0);
+    }
+
+private:
+    std::unique_ptr<PdfiumBelge> belge_;
+};
+
+class GercekKaynak : public OnizlemeKaynagi {
+public:
+    std::unique_ptr<OnizlemeBelgesi> pdf_ac(const std::u16string& yol) override {
+        return std::make_unique<GercekBelge>(::pdf_ac(yol));
+    }
+    bool resim_bilgisi(const std::u16string& yol, int32_t& genislik, int32_t& yukseklik) override {
+        return ::resim_bilgisi(yol, genislik, yukseklik);
+    }
+    SayfaGoruntusu resim_onizleme(const std::u16string& yol, int32_t kutu) override {
+        return ::resim_onizleme(yol, kutu);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<OnizlemeKaynagi> gercek_kaynak() { return std::make_unique<GercekKaynak>(); }

@@ -1,0 +1,33 @@
+#pragma once
+// What the preview worker asks of the PDF and image readers. The service owns one
+// source and calls it only from its worker thread; tests stand a fake in its place.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "onizleme/sayfa_goruntusu.h"
+
+// One PDF kept open by the worker across requests; closed by destroying it.
+class OnizlemeBelgesi {
+public:
+    virtual ~OnizlemeBelgesi() = default;
+    virtual int32_t sayfa_sayisi() = 0;
+    virtual std::pair<double, double> sayfa_boyutu(int32_t sayfa) = 0;  // points, as displayed; 0 x 0 when unknown
+    virtual SayfaGoruntusu sayfa_ciz(int32_t sayfa, int32_t kutu) = 0;  // fitted into a kutu x kutu square
+};
+
+class OnizlemeKaynagi {
+public:
+    virtual ~OnizlemeKaynagi() = default;
+    // Throws tov::Hata with the sentence for the user when the file cannot be opened.
+    virtual std::unique_ptr<OnizlemeBelgesi> pdf_ac(const std::u16string& yol) = 0;
+    // The displayed pixel size; false when the image cannot be read. Throws nothing.
+    virtual bool resim_bilgisi(const std::u16string& yol, int32_t& genislik, int32_t& yukseklik) = 0;
+    // A thumbnail fitting a kutu x kutu square; throws tov::Hata when it cannot be made.
+    virtual SayfaGoruntusu resim_onizleme(const std::u16string& yol, int32_t kutu) = 0;
+};
+
+// The program's own readers: PDF pages and image thumbnails.
+std::unique_ptr<OnizlemeKaynagi> gercek_kaynak();

@@ -1,0 +1,287 @@
+#include "onizleme/onizleme_servisi.h"
+
+#include <algorithm>
+#include <exception>
+#include <new>
+
+#include "tov/hata.h"
+#include "tov/metin.h"
+
+namespace {
+
+constexpr char kGenelHata[] = "Önizleme oluşturulamadı.";
+
+}  // namespace
+
+OnizlemeServisi::OnizlemeServisi(Haberci haber_ver, std::unique_ptr<OnizlemeKaynagi> kaynak,
+                                 IsciKipi kip)
+    : haber_ver_(std::move(haber_ver)), kaynak_(std::move(kaynak)) {
+    if (kip == IsciKipi::kendi_is_parcacigi) isci_ = std::thread([this] { isci_dongusu(); });
+}
+
+OnizlemeServisi::~OnizlemeServisi() {
+    {
+        std::lock_guard<std::mutex> kilit(kilit_);
+        dur_ = true;
+    }
+    kosul_.notify_all();
+    if (isci_.joinable()) isci_.join();
+    acik_belgeler_.clear();
+    bitmapleri_birak();
+}
+
+int32_t OnizlemeServisi::genislik_sinifi(int32_t genislik) {
+    // In 64 bits so that a width near the int limit cannot overflow.
+    const int64_t sinif = (static_cast<int64_t>(genislik) + 63) / 64 * 64;
+    return static_cast<int32_t>(std::clamp<int64_t>(sinif, 64, 2048));
+}
+
+// ---- worker thread ------------------------------------------------------------------
+
+void OnizlemeServisi::isci_dongusu() {
+    std::unique_lock<std::mutex> kilit(kilit_);
+    while (!dur_) {
+        if (!bir_istek_isle(kilit) && !dur_) kosul_.wait(kilit);
+    }
+    kilit.unlock();
+    acik_belgeler_.clear();  // the worker closes what it opened
+}
+
+bool OnizlemeServisi::isci_adimi() {
+    std::unique_lock<std::mutex> kilit(kilit_);
+    return bir_istek_isle(kilit);
+}
+
+bool OnizlemeServisi::bir_istek_isle(std::unique_lock<std::mutex>& kilit) {
+    kapatilacaklari_kapat();
+    if (istekler_.empty()) return false;
+    const IstekAnahtari anahtar = std::move(istekler_.back().anahtar);
+    istekler_.pop_back();
+
+    OnizlemeIsi cevap;
+    cevap.anahtar = anahtar;
+    const auto damga = damgalar_.find(anahtar);
+    const bool taze = damga != damgalar_.end() &&
+                      (damga->second == -1 || damga->second + kBayatlikPayi >= kare_sayaci_);
+    if (taze) {
+        // Stale requests are answered empty under the same hold; fresh ones are made unlocked.
+        kilit.unlock();
+        cevapla(anahtar, cevap);
+        kilit.lock();
+    }
+    cevap_ekle(std::move(cevap));
+    return true;
+}
+
+void OnizlemeServisi::cevapla(const IstekAnahtari& anahtar, OnizlemeIsi& cevap) {
+    try {
+        if (anahtar.tur == kBelgeBilgisi && tov::resim_uzantisi_mi(anahtar.yol)) {
+            int32_t genislik = 0, yukseklik = 0;
+            if (!kaynak_->resim_bilgisi(anahtar.yol, genislik, yukseklik)) {
+                throw tov::Hata("“" + tov::dosya_adi(anahtar.yol) + "” okunamadı.");
+            }
+            cevap.bilgi.sayfa_adedi = 1;
+            cevap.bilgi.resim_genisligi = genislik;
+            cevap.bilgi.resim_yuksekligi = yukseklik;
+            cevap.bilgi.oranlar = {yukseklik == 0 ? 0.75f
+                                                  : static_cast<float>(genislik) / static_cast<float>(yukseklik)};
+            cevap.bilgi.hazir = true;
+        } else if (anahtar.tur == kBelgeBilgisi) {
+            OnizlemeBelgesi& belge = belge_getir(anahtar.yol);
+            const int32_t adet = belge.sayfa_sayisi();
+            cevap.bilgi.sayfa_adedi = adet;
+            cevap.bilgi.oranlar.reserve(static_cast<size_t>(std::max(adet, 0)));
+            for (int32_t i = 0; i < adet; ++i) {
+                const auto [g, y] = belge.sayfa_boyutu(i);
+                cevap.bilgi.oranlar.push_back(y > 0 ? static_cast<float>(g / y) : 0.707f);
+            }
+            cevap.bilgi.hazir = true;
+        } else if (anahtar.tur == kGorselOnizleme) {
+            cevap.goruntu = kaynak_->resim_onizleme(anahtar.yol, anahtar.genislik);
+        } else {
+            cevap.goruntu = belge_getir(anahtar.yol).sayfa_ciz(anahtar.sayfa, anahtar.genislik);
+        }
+    } catch (const tov::Hata& h) {
+        cevap.bilgi.hazir = true;
+        cevap.bilgi.hata = h.what();
+    } catch (const std::exception&) {
+        cevap.bilgi.hazir = true;
+        cevap.bilgi.hata = kGenelHata;
+    }
+}
+
+OnizlemeBelgesi& OnizlemeServisi::belge_getir(const std::u16string& yol) {
+    for (auto it = acik_belgeler_.begin(); it != acik_belgeler_.end(); ++it) {
+        if (it->first == yol) {
+            acik_belgeler_.splice(acik_belgeler_.begin(), acik_belgeler_, it);
+            return *acik_belgeler_.front().second;
+        }
+    }
+    std::unique_ptr<OnizlemeBelgesi> belge = kaynak_->pdf_ac(yol);  // throws; nothing added then
+    acik_belgeler_.emplace_front(yol, std::move(belge));
+    while (acik_belgeler_.size() > kAcikBelgeSiniri) acik_belgeler_.pop_back();
+    return *acik_belgeler_.front().second;
+}
+
+void OnizlemeServisi::kapatilacaklari_kapat() {
+    for (const std::u16string& yol : kapatilacaklar_) {
+        acik_belgeler_.remove_if([&](const auto& acik) { return acik.first == yol; });
+    }
+    kapatilacaklar_.clear();
+}
+
+void OnizlemeServisi::cevap_ekle(OnizlemeIsi&& cevap) {
+    try {
+        sonuclar_.push_back(std::move(cevap));
+    } catch (const std::bad_alloc&) {
+        // No room for the picture: hand over the bare answer so its mark is cleared.
+        try {
+            sonuclar_.push_back(OnizlemeIsi{cevap.anahtar, {}, {}});
+        } catch (const std::bad_alloc&) {
+            return;
+        }
+    }
+    if (!mesaj_gonderildi_) {
+        mesaj_gonderildi_ = true;
+        haber_ver_();
+    }
+}
+
+// ---- UI thread ----------------------------------------------------------------------
+
+const ui::Bitmap* OnizlemeServisi::onizleme(int32_t tur, const std::u16string& yol, int32_t sayfa,
+                                            int32_t genislik) {
+    const int32_t sinif = genislik_sinifi(genislik);
+    IstekAnahtari anahtar = istek_anahtari(tur, yol, sayfa, sinif);
+    if (const auto kayit = bitmapler_.find(anahtar); kayit != bitmapler_.end()) {
+        // Hit: no lock, move to the front.
+        kullanim_sirasi_.splice(kullanim_sirasi_.begin(), kullanim_sirasi_, kayit->second.konum);
+        return kayit->second.bitmap.get();
+    }
+    const bool basarisiz = basarisizlar_.count(anahtar) != 0;
+    {
+        std::lock_guard<std::mutex> kilit(kilit_);
+        if (!basarisiz) {
+            damgalar_[anahtar] = kare_sayaci_;  // renewed on every miss: stays fresh while asked for
+            if (istenenler_.insert(anahtar).second) {
+                istekler_.push_back(OnizlemeIstegi{anahtar});
+                kosul_.notify_one();
+            }
+        }
+    }
+    for (const int32_t fark : {-64, 64, -128, 128}) {
+        anahtar.genislik = sinif + fark;
+        if (const auto kayit = bitmapler_.find(anahtar); kayit != bitmapler_.end()) {
+            return kayit->second.bitmap.get();  // stands in without moving in the recency list
+        }
+    }
+    return nullptr;
+}
+
+const ui::Bitmap* OnizlemeServisi::sayfa_onizleme(const std::u16string& yol, int32_t sayfa, int32_t genislik) {
+    return onizleme(kSayfaOnizleme, yol, sayfa, genislik);
+}
+
+const ui::Bitmap* OnizlemeServisi::gorsel_onizleme(const std::u16string& yol, int32_t genislik) {
+    return onizleme(kGorselOnizleme, yol, 0, genislik);
+}
+
+const BelgeBilgisi& OnizlemeServisi::belge_bilgisi(const std::u16string& yol) {
+    const auto [kayit, yeni] = bilgiler_.try_emplace(yol);
+    if (yeni) {
+        // The record's presence keeps the path from being asked for again.
+        IstekAnahtari anahtar = istek_anahtari(kBelgeBilgisi, yol, 0, 0);
+        std::lock_guard<std::mutex> kilit(kilit_);
+        damgalar_[anahtar] = -1;
+        istekler_.push_back(OnizlemeIstegi{std::move(anahtar)});
+        kosul_.notify_one();
+    }
+    return kayit->second;
+}
+
+void OnizlemeServisi::kare_basi(ui::Baglam& baglam) {
+    if (baglam.aygit_kusagi != gorulen_kusak_) {
+        // Bitmaps belong to the device that made them.
+        bitmapleri_birak();
+        gorulen_kusak_ = baglam.aygit_kusagi;
+    }
+    std::lock_guard<std::mutex> kilit(kilit_);
+    ++kare_sayaci_;
+}
+
+void OnizlemeServisi::sonuclari_al(ui::Baglam& baglam) {
+    std::vector<OnizlemeIsi> cevaplar;
+    {
+        std::lock_guard<std::mutex> kilit(kilit_);
+        cevaplar.swap(sonuclar_);
+        mesaj_gonderildi_ = false;
+        for (const OnizlemeIsi& cevap : cevaplar) istenenler_.erase(cevap.anahtar);
+    }
+    for (OnizlemeIsi& cevap : cevaplar) {
+        if (cevap.anahtar.tur == kBelgeBilgisi) {
+            // Dropped when the file was forgotten meanwhile.
+            if (const auto kayit = bilgiler_.find(cevap.anahtar.yol); kayit != bilgiler_.end()) {
+                kayit->second = std::move(cevap.bilgi);
+            }
+            continue;
+        }
+        if (!cevap.bilgi.hata.empty()) {
+            basarisizlar_.insert(cevap.anahtar);
+            continue;
+        }
+        if (cevap.goruntu.genislik < 1 || bitmapler_.count(cevap.anahtar) != 0) continue;
+        std::unique_ptr<ui::Bitmap> bitmap = baglam.bitmap_olustur(cevap.goruntu.genislik, cevap.goruntu.yukseklik,
+                                                  cevap.goruntu.piksel.data());
+        if (!bitmap) continue;  // no device now: asked for again on a later frame
+        kullanim_sirasi_.push_front(cevap.anahtar);
+        const uint64_t bayt = static_cast<uint64_t>(cevap.goruntu.genislik) *
+                              static_cast<uint64_t>(cevap.goruntu.yukseklik) * 4;
+        bitmapler_.emplace(cevap.anahtar, OnbellekKaydi{std::move(bitmap), bayt, kullanim_sirasi_.begin()});
+        onbellek_bayti_ += bayt;
+    }
+    sinira_indir();
+    baglam.yeniden_ciz = true;
+}
+
+void OnizlemeServisi::unut(const std::u16string& yol) {
+    for (auto kayit = bitmapler_.begin(); kayit != bitmapler_.end();) {
+        if (kayit->first.yol == yol) {
+            const auto sonraki = std::next(kayit);
+            kaydi_sil(kayit);
+            kayit = sonraki;
+        } else {
+            ++kayit;
+        }
+    }
+    std::erase_if(basarisizlar_, [&](const IstekAnahtari& a) { return a.yol == yol; });
+    bilgiler_.erase(yol);
+    std::lock_guard<std::mutex> kilit(kilit_);
+    kapatilacaklar_.push_back(yol);
+    std::erase_if(damgalar_, [&](const auto& damga) { return damga.first.yol == yol; });
+    // Queued requests of the file stay: without their stamps they are answered empty.
+    kosul_.notify_one();
+}
+
+size_t OnizlemeServisi::bekleyen_sayisi() const {
+    std::lock_guard<std::mutex> kilit(kilit_);
+    return istekler_.size();
+}
+
+void OnizlemeServisi::sinira_indir() {
+    while (onbellek_bayti_ > kOnbellekSiniri && !kullanim_sirasi_.empty()) {
+        kaydi_sil(bitmapler_.find(kullanim_sirasi_.back()));
+    }
+}
+
+void OnizlemeServisi::kaydi_sil(
+    std::unordered_map<IstekAnahtari, OnbellekKaydi, IstekAnahtariOzeti>::iterator kayit) {
+    onbellek_bayti_ -= kayit->second.bayt;
+    kullanim_sirasi_.erase(kayit->second.konum);
+    bitmapler_.erase(kayit);
+}
+
+void OnizlemeServisi::bitmapleri_birak() {
+    bitmapler_.clear();
+    kullanim_sirasi_.clear();
+    onbellek_bayti_ = 0;
+}

@@ -1,0 +1,143 @@
+#pragma once
+// The preview service: page and image thumbnails and document information, made on one
+// worker thread of its own and handed to the UI thread as bitmaps and records.
+//
+// The UI thread never waits: what the service does not have yet is queued and a
+// placeholder answer (a near-size bitmap, none, or a not-ready record) is returned at
+// once. The worker serves the queue newest first, drops thumbnails the screens stopped
+// asking for (staleness by frame stamps), keeps up to four PDFs open, and posts one
+// message per batch of answers; the window answers it with sonuclari_al.
+//
+// Lock order: there is one lock, `kilit`; nothing else is locked while it is held, and
+// neither rendering nor bitmap work ever happens under it.
+// Ownership: the service owns its source and its bitmaps. Whoever receives the posted
+// message must outlive the service: the destructor stops and joins the worker first.
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "onizleme/belge_bilgisi.h"
+#include "onizleme/istek_anahtari.h"
+#include "onizleme/onizleme_kaynagi.h"
+#include "ui/baglam.h"
+
+// One queued request. The request and the cached result are separate records: the
+// request lives on the worker's side of the lock, the bitmap only on the UI thread.
+struct OnizlemeIstegi {
+    IstekAnahtari anahtar;
+};
+
+// One answer of the worker, not yet taken by the UI thread.
+struct OnizlemeIsi {
+    IstekAnahtari anahtar;
+    SayfaGoruntusu goruntu;  // width 0 and no bytes when there is no picture
+    BelgeBilgisi bilgi;      // kind 2: the information; kinds 0, 1: only hazir and hata, on failure
+};
+
+class OnizlemeServisi {
+public:
+    // How the worker runs: on its own thread, or stepped by the caller (tests).
+    enum class IsciKipi { kendi_is_parcacigi, elle };
+    // Posts the result message to the window; called by the worker under the lock, so it
+    // must only post (never block or call back into the service).
+    using Haberci = std::function<void()>;
+
+    // Limits, with their reasons.
+    static constexpr uint64_t kOnbellekSiniri = 83886080;  // 80 MiB of thumbnail pixels
+    static constexpr size_t kAcikBelgeSiniri = 4;          // spares reparsing; bounds memory and handles
+    static constexpr int64_t kBayatlikPayi = 3;            // frames a thumbnail request stays wanted
+
+    OnizlemeServisi(Haberci haber_ver, std::unique_ptr<OnizlemeKaynagi> kaynak,
+                    IsciKipi kip = IsciKipi::kendi_is_parcacigi);
+    ~OnizlemeServisi();  // stops and joins the worker, then drops every bitmap
+    OnizlemeServisi(const OnizlemeServisi&) = delete;
+    OnizlemeServisi& operator=(const OnizlemeServisi&) = delete;
+
+    // ---- UI thread ----------------------------------------------------------------
+    // The cached bitmap of the request, one of a nearby width class while it is made, or
+    // null. Borrowed: draw it in this frame and keep nothing.
+    const ui::Bitmap* onizleme(int32_t tur, const std::u16string& yol, int32_t sayfa, int32_t genislik);
+    const ui::Bitmap* sayfa_onizleme(const std::u16string& yol, int32_t sayfa, int32_t genislik);
+    const ui::Bitmap* gorsel_onizleme(const std::u16string& yol, int32_t genislik);
+    // The file's record, made not ready (and asked for) the first time; the reference
+    // stays valid until unut of that path.
+    const BelgeBilgisi& belge_bilgisi(const std::u16string& yol);
+    void kare_basi(ui::Baglam& baglam);     // once at the start of every frame
+    void sonuclari_al(ui::Baglam& baglam);  // on the posted message
+    void unut(const std::u16string& yol);   // forget everything of the file
+    size_t bekleyen_sayisi() const;         // requests still queued
+    uint64_t onbellek_bayti() const { return onbellek_bayti_; }
+    size_t onbellek_adedi() const { return bitmapler_.size(); }
+
+    // 64-pixel classes from 64 to 2048; every request and cache key uses the class.
+    static int32_t genislik_sinifi(int32_t genislik);
+
+    // ---- worker, stepped by hand (IsciKipi::elle only) ---------------------------
+    // Closes the documents of forgotten files and answers one queued request; false when
+    // the queue was empty.
+    bool isci_adimi();
+    size_t acik_belge_sayisi() const { return acik_belgeler_.size(); }
+
+private:
+    struct OnbellekKaydi {
+        std::unique_ptr<ui::Bitmap> bitmap;
+        uint64_t bayt = 0;  // width x height x 4 of the pixels it was made from
+        std::list<IstekAnahtari>::iterator konum;
+    };
+    using AnahtarHaritasi = std::unordered_map<IstekAnahtari, int64_t, IstekAnahtariOzeti>;
+
+    // ---- worker thread: everything here runs without the UI thread's state ---------
+    void isci_dongusu();
+    // Under `kilit` (held by `kilit_tutan`): closes forgotten documents, takes the newest
+    // request and answers it. False when the queue was empty.
+    bool bir_istek_isle(std::unique_lock<std::mutex>& kilit_tutan);
+    void cevapla(const IstekAnahtari& anahtar, OnizlemeIsi& cevap);
+    OnizlemeBelgesi& belge_getir(const std::u16string& yol);
+    void kapatilacaklari_kapat();  // under `kilit`
+    void cevap_ekle(OnizlemeIsi&& cevap);  // under `kilit`; posts once per batch
+
+    // ---- UI thread ------------------------------------------------------------------
+    void sinira_indir();
+    void bitmapleri_birak();
+    void kaydi_sil(std::unordered_map<IstekAnahtari, OnbellekKaydi, IstekAnahtariOzeti>::iterator kayit);
+
+    Haberci haber_ver_;
+    std::unique_ptr<OnizlemeKaynagi> kaynak_;  // worker only
+    std::thread isci_;
+
+    mutable std::mutex kilit_;
+    std::condition_variable kosul_;
+    // Guarded by kilit_:
+    std::deque<OnizlemeIstegi> istekler_;  // appended at the back, taken from the back
+    AnahtarHaritasi damgalar_;             // frame of the last ask; -1 never goes stale
+    std::vector<OnizlemeIsi> sonuclar_;
+    std::vector<std::u16string> kapatilacaklar_;
+    std::unordered_set<IstekAnahtari, IstekAnahtariOzeti> istenenler_;  // queued or being made
+    int64_t kare_sayaci_ = 0;
+    bool dur_ = false;
+    bool mesaj_gonderildi_ = false;
+
+    // Worker only: most recently used first, at most kAcikBelgeSiniri.
+    std::list<std::pair<std::u16string, std::unique_ptr<OnizlemeBelgesi>>> acik_belgeler_;
+
+    // UI thread only:
+    std::unordered_map<IstekAnahtari, OnbellekKaydi, IstekAnahtariOzeti> bitmapler_;
+    std::list<IstekAnahtari> kullanim_sirasi_;  // most recently used first
+    std::unordered_map<std::u16string, BelgeBilgisi> bilgiler_;
+    // Thumbnails whose making failed: not asked for again until their file is forgotten,
+    // so an unreadable file in a list leaves the worker idle.
+    std::unordered_set<IstekAnahtari, IstekAnahtariOzeti> basarisizlar_;
+    uint64_t onbellek_bayti_ = 0;
+    uint64_t gorulen_kusak_ = 0;
+};

@@ -1,0 +1,69 @@
+#include "platform/pencere_benzetimi.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEnterEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+#include "platform/qt_pencere.h"
+
+namespace platform::benzetim {
+namespace {
+
+void fare_olayi(Pencere& pencere, QEvent::Type tur, float x, float y, Qt::MouseButton dugme,
+                Qt::MouseButtons tutulan) {
+    QWidget* w = qt_penceresi(pencere);
+    const QPointF yerel(x, y);
+    QMouseEvent olay(tur, yerel, w->mapToGlobal(yerel), dugme, tutulan, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &olay);
+}
+
+}  // namespace
+
+void fare_hareket(Pencere& pencere, float x, float y) {
+    fare_olayi(pencere, QEvent::MouseMove, x, y, Qt::NoButton, Qt::NoButton);
+}
+
+void fare_bas(Pencere& pencere, float x, float y) {
+    fare_olayi(pencere, QEvent::MouseButtonPress, x, y, Qt::LeftButton, Qt::LeftButton);
+}
+
+void fare_cift(Pencere& pencere, float x, float y) {
+    fare_olayi(pencere, QEvent::MouseButtonDblClick, x, y, Qt::LeftButton, Qt::LeftButton);
+}
+
+void fare_birak(Pencere& pencere, float x, float y) {
+    fare_olayi(pencere, QEvent::MouseButtonRelease, x, y, Qt::LeftButton, Qt::NoButton);
+}
+
+void fare_ayril(Pencere& pencere) {
+    QEvent olay(QEvent::Leave);
+    QCoreApplication::sendEvent(qt_penceresi(pencere), &olay);
+}
+
+void tekerlek(Pencere& pencere, float x, float y, int aci) {
+    QWidget* w = qt_penceresi(pencere);
+    const QPointF yerel(x, y);
+    QWheelEvent olay(yerel, w->mapToGlobal(yerel), QPoint(), QPoint(0, aci), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w, &olay);
+}
+
+void tus(Pencere& pencere, int qt_tus_kodu, bool ctrl, bool shift) {
+    Qt::KeyboardModifiers degistirici;
+    if (ctrl) degistirici |= Qt::ControlModifier;
+    if (shift) degistirici |= Qt::ShiftModifier;
+    QKeyEvent olay(QEvent::KeyPress, qt_tus_kodu, degistirici);
+    QCoreApplication::sendEvent(qt_penceresi(pencere), &olay);
+}
+
+void etkinlik_kaybi(Pencere& pencere) {
+    QEvent olay(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(qt_penceresi(pencere), &olay);
+}
+
+void kapatma_istegi(Pencere& pencere) { qt_penceresi(pencere)->close(); }
+
+}  // namespace platform::benzetim

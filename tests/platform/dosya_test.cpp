@@ -1,0 +1,89 @@
+// Replacing moves, deletion, folder chains and the checked writer, on real files.
+#include "platform/dosya.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Klasor {
+    Klasor() {
+        std::string sablon = (fs::temp_directory_path() / "tovuske-dosya-XXXXXX").string();
+        yol = ::mkdtemp(sablon.data());
+    }
+    ~Klasor() { fs::remove_all(yol); }
+    std::string operator/(const std::string& ad) const { return yol + "/" + ad; }
+    std::string yol;
+};
+
+void yaz(const std::string& yol, const std::string& metin) { std::ofstream(yol) << metin; }
+
+std::string oku(const std::string& yol) {
+    std::ifstream f(yol, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+TEST(Dosya, YerineTasi) {
+    Klasor k;
+    yaz(k / "yeni", "yeni");
+    yaz(k / "eski", "eski");
+    EXPECT_TRUE(platform::yerine_tasi(k / "yeni", k / "eski"));
+    EXPECT_EQ(oku(k / "eski"), "yeni");
+    EXPECT_FALSE(fs::exists(k / "yeni"));
+
+    yaz(k / "yeni", "yeni");
+    fs::create_directory(k / "klasor");
+    EXPECT_FALSE(platform::yerine_tasi(k / "yeni", k / "klasor"));
+    EXPECT_TRUE(fs::is_directory(k / "klasor"));
+    EXPECT_EQ(oku(k / "yeni"), "yeni");
+}
+
+TEST(Dosya, Sil) {
+    Klasor k;
+    yaz(k / "a", "a");
+    fs::create_directory(k / "klasor");
+    EXPECT_TRUE(platform::dosya_sil(k / "a"));
+    EXPECT_FALSE(fs::exists(k / "a"));
+    EXPECT_FALSE(platform::dosya_sil(k / "a"));
+    EXPECT_FALSE(platform::dosya_sil(k / "klasor"));
+    EXPECT_TRUE(fs::is_directory(k / "klasor"));
+}
+
+TEST(Dosya, KlasorZinciri) {
+    Klasor k;
+    EXPECT_TRUE(platform::klasor_olustur(k / "a/b/ç"));
+    EXPECT_TRUE(fs::is_directory(k / "a/b/ç"));
+    EXPECT_TRUE(platform::klasor_olustur(k / "a/b/ç"));
+    EXPECT_TRUE(platform::klasor_olustur(k / "a/b/"));
+    yaz(k / "dosya", "x");
+    EXPECT_FALSE(platform::klasor_olustur(k / "dosya"));
+    EXPECT_FALSE(platform::klasor_olustur(k / "dosya/alt"));
+    EXPECT_FALSE(platform::klasor_olustur(""));
+}
+
+TEST(Dosya, YazmaDosyasi) {
+    Klasor k;
+    const std::string veri(700 * 1024 + 3, 'v');  // more than one buffer
+    {
+        platform::YazmaDosyasi dosya;
+        ASSERT_TRUE(dosya.ac(k / "a"));
+        for (size_t i = 0; i < veri.size(); i += 1000)
+            ASSERT_TRUE(dosya.yaz(veri.data() + i, std::min<size_t>(1000, veri.size() - i)));
+        EXPECT_TRUE(dosya.kapat());
+        EXPECT_FALSE(dosya.yaz("x", 1));
+        EXPECT_FALSE(dosya.kapat());
+    }
+    EXPECT_EQ(oku(k / "a"), veri);
+
+    // The name is taken: the file stays as it was.
+    platform::YazmaDosyasi ikinci;
+    EXPECT_FALSE(ikinci.ac(k / "a"));
+    EXPECT_FALSE(ikinci.hata().empty());
+    EXPECT_EQ(oku(k / "a"), veri);
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+// Drawing primitives and stacks: geometry on the recording back end, pixels through Qt.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/cizim.h"
+#include "platform/yazi.h"
+#include "sahte_cizim.h"
+
+namespace {
+
+using ui::Dikd;
+using ui::Renk;
+
+constexpr Renk KIRMIZI{1, 0, 0, 1};
+
+TEST(Kirpma, AyrikKirpmaHicbirSeyeIsabetEtmez) {
+    sahte::Duzenek d;
+    ui::Baglam& b = d.baglam;
+    b.fare_konumu(20, 20);
+    bool dis = false, ic = true;
+    d.kare(0.016f, [&] {
+        b.kirp_it({0, 0, 100, 100});
+        dis = b.uzerinde(1000, {0, 0, 50, 50});
+        b.kirp_it({200, 200, 50, 50});
+        const Dikd ust = b.kirpma_yigini.back();
+        EXPECT_TRUE(ust.w == 0 || ust.h == 0);
+        ic = b.uzerinde(1000, {0, 0, 50, 50}) || b.uzerinde(1000, {200, 200, 50, 50});
+        b.kirp_cikar();
+        b.kirp_cikar();
+    });
+    EXPECT_TRUE(dis);
+    EXPECT_FALSE(ic);
+}
+
+TEST(Kirpma, OteleninceKirpmaPencereKoordinatindaTutulur) {
+    sahte::Duzenek d;
+    ui::Baglam& b = d.baglam;
+    d.kare(0.016f, [&] {
+        b.otele_it(30, 40);
+        b.kirp_it({0, 0, 10, 10});
+        EXPECT_FLOAT_EQ(b.kirpma_yigini.back().x, 30);
+        EXPECT_FLOAT_EQ(b.kirpma_yigini.back().y, 40);
+        b.kirp_cikar();
+        b.donusum_cikar();
+        b.donusum_cikar();  // an extra pop on the empty stack does nothing
+    });
+    EXPECT_EQ(b.donusum.dx, 0);
+}
+
+TEST(Cizim, KorumalarVeKenarlikIcerde) {
+    sahte::Duzenek d;
+    ui::Baglam& b = d.baglam;
+    d.kare(0.016f, [&] {
+        b.dikd_doldur({0, 0, 0, 10}, KIRMIZI);
+        b.dikd_doldur({0, 0, 10, 10}, {1, 0, 0, 0});
+        b.kenarlik_ciz({0, 0, 10, 0}, KIRMIZI, 0, 1);
+        b.cerceve_ciz({0, 0, 0, 0}, KIRMIZI, 4, 1);  // no guards
+        b.kenarlik_ciz({10, 10, 100, 40}, KIRMIZI, 8, 2);
+    });
+    const auto cizgiler = d.turden(sahte::Tur::ciz);
+    ASSERT_EQ(cizgiler.size(), 2u);
+    EXPECT_EQ(cizgiler[0].cizgi, platform::Cizgi::kesikli);
+    const Dikd r = cizgiler[1].r;
+    EXPECT_EQ(r.x, 11);
+    EXPECT_EQ(r.y, 11);
+    EXPECT_EQ(r.w, 98);
+    EXPECT_EQ(r.h, 38);
+    EXPECT_EQ(cizgiler[1].yaricap, 8);
+    EXPECT_EQ(cizgiler[1].cizgi, platform::Cizgi::duz);
+    EXPECT_TRUE(d.turden(sahte::Tur::doldur).empty());
+}
+
+TEST(Cizim, GolgeAltiKatmanDistakiEnSoluk) {
+    sahte::Duzenek d;
+    d.kare(0.016f, [&] { d.baglam.golge_ciz({100, 100, 50, 20}, 8, 1); });
+    const auto katmanlar = d.turden(sahte::Tur::doldur);
+    ASSERT_EQ(katmanlar.size(), 6u);
+    EXPECT_FLOAT_EQ(katmanlar[0].r.x, 100 - 0.6f * 9);
+    EXPECT_FLOAT_EQ(katmanlar[0].r.y, 100 - 0.3f * 9 + 2);
+    EXPECT_FLOAT_EQ(katmanlar[0].yaricap, 17);
+    EXPECT_FLOAT_EQ(katmanlar[0].renk.a, 1.0f / 7 * 0.55f * 0.05f);
+    EXPECT_FLOAT_EQ(katmanlar[5].renk.a, 6.0f / 7 * 0.55f * 0.05f);
+}
+
+TEST(Tema, PaletDegerleri) {
+    const ui::Tema acik = ui::acik_tema(), koyu = ui::koyu_tema();
+    EXPECT_FALSE(acik.koyu);
+    EXPECT_TRUE(koyu.koyu);
+    EXPECT_FLOAT_EQ(acik.renkler[18].r, 0x0f / 255.0f);
+    EXPECT_FLOAT_EQ(acik.renkler[18].a, 0.05f);
+    EXPECT_FLOAT_EQ(koyu.renkler[10].b, 0x8a / 255.0f);
+    EXPECT_FLOAT_EQ(koyu.renkler[10].a, 0.45f);
+    EXPECT_FLOAT_EQ(koyu.renkler[0].r, 0x11 / 255.0f);
+}
+
+// ---------------------------------------------------------------------------------------
+// Pixels through Qt, offscreen, at scale 1 and 1.5
+// ---------------------------------------------------------------------------------------
+
+struct Piksel : ::testing::TestWithParam<float> {
+    float olcek = GetParam();
+    platform::ResimGrafigi* grafik = nullptr;
+    ui::Baglam b;
+    void SetUp() override {
+        auto g = std::make_unique<platform::ResimGrafigi>(200, 100, olcek);
+        grafik = g.get();
+        ASSERT_TRUE(b.kur(std::move(g), platform::qt_yazi_fabrikasi(), nullptr));
+        b.dpi_ayarla(96 * olcek);
+        b.tema = ui::acik_tema();
+    }
+    // The colour of the pixel under DIP (x, y), as 0xRRGGBB.
+    std::uint32_t renk(const platform::Goruntu& g, float x, float y) const {
+        const int px = static_cast<int>(x * olcek), py = static_cast<int>(y * olcek);
+        const std::uint8_t* p = g.bgra.data() + (static_cast<std::size_t>(py) * g.genislik + px) * 4;
+        return (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
+    }
+};
+
+TEST_P(Piksel, IkiPaletinZemini) {
+    b.kare([] {});
+    platform::Goruntu g = grafik->son_kare();
+    EXPECT_EQ(g.genislik, static_cast<int>(200 * olcek));
+    EXPECT_EQ(renk(g, 5, 5), 0xf4f5f8u);
+    EXPECT_EQ(renk(g, 199, 99), 0xf4f5f8u);
+    b.tema = ui::koyu_tema();
+    b.kare([] {});
+    EXPECT_EQ(renk(grafik->son_kare(), 100, 50), 0x111318u);
+}
+
+TEST_P(Piksel, DolguVeKirpmaDisindaHicbirSey) {
+    b.kare([&] {
+        b.dikd_doldur({10, 10, 40, 20}, {0x25 / 255.0f, 0x63 / 255.0f, 0xeb / 255.0f, 1});
+        b.kirp_it({100, 20, 20, 20});
+        b.dikd_doldur({60, 0, 140, 100}, KIRMIZI, 4);
+        b.yazi_yaz({60, 0, 140, 100}, u"Kırpılan yazı", 40, KIRMIZI);
+        b.kirp_cikar();
+    });
+    const platform::Goruntu g = grafik->son_kare();
+    EXPECT_EQ(renk(g, 30, 20), 0x2563ebu);
+    EXPECT_EQ(renk(g, 9, 9), 0xf4f5f8u);
+    EXPECT_EQ(renk(g, 110, 30), 0xff0000u);
+    // Device pixels on both sides of every clip edge.
+    const int x0 = static_cast<int>(100 * olcek), x1 = static_cast<int>(120 * olcek);
+    const int y0 = static_cast<int>(20 * olcek), y1 = static_cast<int>(40 * olcek);
+    for (int y = 0; y < g.yukseklik; ++y) {
+        for (int x = static_cast<int>(60 * olcek); x < g.genislik; ++x) {
+            const bool icerde = x >= x0 && x < x1 && y >= y0 && y < y1;
+            const std::uint8_t* p = g.bgra.data() + (static_cast<std::size_t>(y) * g.genislik + x) * 4;
+            const std::uint32_t c = (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
+            ASSERT_EQ(c, icerde ? 0xff0000u : 0xf4f5f8u) << x << "," << y;
+        }
+    }
+}
+
+TEST_P(Piksel, BitmapOlceklenirVeAygitKusagi) {
+    std::vector<std::uint8_t> bgra(4 * 4 * 4);
+    for (std::size_t i = 0; i < bgra.size(); i += 4) {
+        bgra[i] = 0xeb;  // blue
+        bgra[i + 1] = 0x63;
+        bgra[i + 2] = 0x25;
+        bgra[i + 3] = 0;  // alpha ignored
+    }
+    EXPECT_EQ(b.bitmap_olustur(4, 4, bgra.data()), nullptr);  // no target yet
+    b.kare([] {});
+    auto bitmap = b.bitmap_olustur(4, 4, bgra.data());
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ(bitmap->genislik(), 4);
+    b.kare([&] { b.bitmap_ciz(bitmap.get(), {20, 20, 40, 40}, 1); });
+    EXPECT_EQ(renk(grafik->son_kare(), 40, 40), 0x2563ebu);
+    EXPECT_EQ(renk(grafik->son_kare(), 61, 40), 0xf4f5f8u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Olcek, Piksel, ::testing::Values(1.0f, 1.5f));
+
+}  // namespace
