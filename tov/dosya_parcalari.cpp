@@ -4,6 +4,7 @@
 
 #include <qpdf/Pipeline.hh>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -12,7 +13,10 @@ namespace tov {
 
 namespace {
 
-constexpr size_t kTampon = 65536;
+// qpdf holds each stream whole while it writes it; handing it a photo in one piece
+// spares its buffer from growing (and copying) in steps. Bounded so that a huge PNG
+// does not double in memory.
+constexpr int64_t kTampon = 16 << 20;
 
 static_assert(sizeof(long) >= 8, "fseek must reach offsets beyond 2 GiB");
 
@@ -31,15 +35,18 @@ void DosyaParcalari::provideStreamData(QPDFObjGen const&, Pipeline* pipeline) {
     const auto okunamadi = [this] { return std::runtime_error("“" + dosya_adi(yol) + "” okunamadı."); };
     std::unique_ptr<std::FILE, Kapat> dosya(std::fopen(daralt(yol).c_str(), "rb"));
     if (!dosya) throw okunamadi();
-    std::vector<unsigned char> tampon(kTampon);
+    int64_t toplam = 0;
+    for (const Parca& p : parcalar) toplam += p.uzunluk;
+    const size_t tampon_boyu = static_cast<size_t>(std::min<int64_t>(toplam, kTampon));
+    const std::unique_ptr<unsigned char[]> tampon(new unsigned char[tampon_boyu]);  // not zeroed: read over at once
     for (const Parca& parca : parcalar) {
         if (std::fseek(dosya.get(), static_cast<long>(parca.ofset), SEEK_SET) != 0) throw okunamadi();
         int64_t kalan = parca.uzunluk;
         while (kalan > 0) {
-            const size_t istenen = static_cast<size_t>(std::min<int64_t>(kalan, kTampon));
-            const size_t okunan = std::fread(tampon.data(), 1, istenen, dosya.get());
+            const size_t istenen = static_cast<size_t>(std::min<int64_t>(kalan, static_cast<int64_t>(tampon_boyu)));
+            const size_t okunan = std::fread(tampon.get(), 1, istenen, dosya.get());
             if (okunan == 0) throw okunamadi();
-            pipeline->write(tampon.data(), okunan);
+            pipeline->write(tampon.get(), okunan);
             kalan -= static_cast<int64_t>(okunan);
         }
     }

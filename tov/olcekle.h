@@ -19,10 +19,11 @@ struct AgirlikListesi {
 // 0 .. kaynak − 1.
 std::vector<AgirlikListesi> lanczos_agirliklari(int32_t kaynak, int32_t hedef);
 
-// Resamples genislik × yukseklik × bilesen samples to yeni_genislik × yeni_yukseklik
-// (all at least 1): across first, then down, in single precision, every result
-// rounded half away from zero and clamped to 0..255. The same size gives the input
-// back; a uniform image stays uniform.
+// Resamples genislik × yukseklik × bilesen samples (`ornekler` holds at least that
+// many bytes) to yeni_genislik × yeni_yukseklik (all at least 1): across first, then
+// down, in single precision, every result rounded half away from zero and clamped to
+// 0..255. The same size gives the input back; a uniform image stays uniform. Only
+// the filtered source rows one output row needs are kept, not a filtered image.
 std::vector<uint8_t> olcekle(const std::vector<uint8_t>& ornekler, int32_t genislik,
                              int32_t yukseklik, int32_t bilesen, int32_t yeni_genislik,
                              int32_t yeni_yukseklik);

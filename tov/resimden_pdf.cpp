@@ -1,5 +1,6 @@
 #include "tov/resimden_pdf.h"
 
+#include "platform/bellek_ayari.h"
 #include "platform/dosya.h"
 #include "platform/gecici_dosya.h"
 #include "tov/belge.h"
@@ -37,12 +38,13 @@ void sayi_ekle(std::string& metin, double deger) {
 }
 
 // The run's temporary file: closed and deleted on every way out, after the document
-// that reads it (declare it first).
+// that reads it (declare it first). `yol` is the name the system gave it.
 struct GeciciTemizligi {
     GeciciDosya& gecici;
+    std::string yol;
     ~GeciciTemizligi() {
         if (gecici.dosya != nullptr) std::fclose(gecici.dosya);
-        platform::dosya_sil(daralt(gecici.yol));
+        if (!yol.empty()) platform::dosya_sil(yol);
     }
 };
 
@@ -109,13 +111,13 @@ void resimden_pdf(const std::vector<std::u16string>& dosyalar, const std::u16str
                   int32_t kenar, Rapor& rapor) {
     if (dosyalar.empty()) throw Hata("Resim seçilmedi.");
     const double m = kenar_payi(kenar);
+    platform::buyuk_bloklari_yeniden_kullan();
 
     GeciciDosya gecici;
-    std::string gecici_yol;
-    gecici.dosya = platform::gecici_dosya_ac("tvk", gecici_yol);
+    GeciciTemizligi temizlik{gecici, {}};
+    gecici.dosya = platform::gecici_dosya_ac("tvk", temizlik.yol);
     if (gecici.dosya == nullptr) throw Hata("Geçici dosya oluşturulamadı.");
-    gecici.yol = genislet(gecici_yol);
-    const GeciciTemizligi temizlik{gecici};
+    gecici.yol = genislet(temizlik.yol);
 
     const auto pdf = std::make_unique<QPDF>();
     pdf->setSuppressWarnings(true);

@@ -17,6 +17,12 @@ int32_t sayfa_adedi(QPDF& belge) { return static_cast<int32_t>(belge.getAllPages
 
 bool sayfa_no_gecerli(int32_t no, int32_t adet) { return no >= 0 && no < adet; }
 
+// The last step of reorder, delete and rotate: the save is the whole job.
+void tek_parca_kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor) {
+    rapor.iptal_denetle();
+    kaydet(belge, cikti, rapor, 0.0, 1.0, false);
+}
+
 // Indirect annotations of a page.
 std::vector<QPDFObjGen> notlari(QPDFObjectHandle sayfa) {
     std::vector<QPDFObjGen> sonuc;
@@ -72,8 +78,7 @@ void sayfalari_sirala(const std::u16string& girdi, const std::vector<int32_t>& s
     for (int32_t i = 0; gecerli && i < n; ++i) gecerli = sirali[static_cast<size_t>(i)] == i;
     if (!gecerli) throw Hata("Sayfa sırası geçersiz.");
     sayfalari_diz(*belge, sira);
-    rapor.iptal_denetle();
-    kaydet(*belge, cikti, rapor, 0.0, 1.0, false);
+    tek_parca_kaydet(*belge, cikti, rapor);
 }
 
 void sayfalari_sil(const std::u16string& girdi, const std::vector<int32_t>& silinecek,
@@ -90,8 +95,7 @@ void sayfalari_sil(const std::u16string& girdi, const std::vector<int32_t>& sili
     for (int32_t i = 0; i < n; ++i)
         if (kume.count(i) == 0) kalan.push_back(i);
     sayfalari_diz(*belge, kalan);
-    rapor.iptal_denetle();
-    kaydet(*belge, cikti, rapor, 0.0, 1.0, false);
+    tek_parca_kaydet(*belge, cikti, rapor);
 }
 
 void sayfalari_dondur(const std::u16string& girdi, const std::vector<int32_t>& acilar,
@@ -115,8 +119,7 @@ void sayfalari_dondur(const std::u16string& girdi, const std::vector<int32_t>& a
         donen_var = true;
     }
     if (!donen_var) throw Hata("Döndürülecek sayfa seçilmedi.");
-    rapor.iptal_denetle();
-    kaydet(*belge, cikti, rapor, 0.0, 1.0, false);
+    tek_parca_kaydet(*belge, cikti, rapor);
 }
 
 void bol(const std::u16string& girdi, const std::vector<std::vector<int32_t>>& gruplar,

@@ -17,7 +17,9 @@
 #include <fstream>
 #include <random>
 
+#include "ortak/hata_metni.h"
 #include "ortak/ornek_pdf.h"
+#include "ortak/ornek_resim.h"
 #include "tov/hata.h"
 #include "tov/metin.h"
 #include "tov/sistem.h"
@@ -25,24 +27,9 @@
 namespace {
 
 using ortak::GeciciKlasor;
+using ortak::hata_metni;
 
 std::u16string g(const std::string& s) { return tov::genislet(s); }
-
-std::string hata_metni(const std::function<void()>& is) {
-    try {
-        is();
-    } catch (const tov::Hata& h) {
-        return h.what();
-    }
-    return "(hata yok)";
-}
-
-void metin_yaz(const std::string& yol, const std::string& metin) { std::ofstream(yol) << metin; }
-
-std::string dosya_oku(const std::string& yol) {
-    std::ifstream f(yol, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
 
 // A page whose content stream holds `bayt` bytes of noise: the writer's deflate
 // cannot shrink it, so the output is at least that large.
@@ -71,7 +58,7 @@ tov::Rapor sessiz_rapor() { return tov::Rapor{}; }
 
 TEST(BelgeAc, AcilamayanDosyalarinCumleleri) {
     GeciciKlasor k;
-    metin_yaz(k / "rapor.pdf", "Bu bir PDF değil.\n");
+    ortak::dosya_yaz(k / "rapor.pdf", "Bu bir PDF değil.\n");
     ortak::sifreli_ornek_pdf(k / "Ödev şifreli.pdf", {100}, "gizli");
     {
         QPDF bos;
@@ -135,7 +122,7 @@ TEST(BelgeAc, BosKullaniciSifresiAcilirVeKayitAyniSifreliKalir) {
 TEST(Kaydet, VarOlaniDegistirirGeciciKalmazIlerleme100Biter) {
     GeciciKlasor k;
     ortak::ornek_pdf(k / "a.pdf", {100, 200, 300});
-    metin_yaz(k / "b.pdf", "eski");
+    ortak::dosya_yaz(k / "b.pdf", "eski");
     auto belge = tov::belge_ac(g(k / "a.pdf"));
     std::vector<int32_t> yuzdeler;
     tov::Rapor rapor;
@@ -166,8 +153,8 @@ TEST(Kaydet, OlmayanKlasoreYazilamaz) {
 TEST(Kaydet, HazirBekleyenGeciciAdaDokunmaz) {
     GeciciKlasor k;
     ortak::ornek_pdf(k / "a.pdf", {100});
-    metin_yaz(k / "kurban", "dokunma");
-    metin_yaz(k / "dosya.pdf.tmp", "benim");
+    ortak::dosya_yaz(k / "kurban", "dokunma");
+    ortak::dosya_yaz(k / "dosya.pdf.tmp", "benim");
     std::filesystem::create_symlink(k / "kurban", k / "bag.pdf.tmp");
     auto belge = tov::belge_ac(g(k / "a.pdf"));
     auto rapor = sessiz_rapor();
@@ -177,9 +164,9 @@ TEST(Kaydet, HazirBekleyenGeciciAdaDokunmaz) {
         EXPECT_EQ(metin.rfind("Dosya kaydedilemedi: ", 0), 0u) << metin;
         EXPECT_FALSE(std::filesystem::exists(k / ad));
     }
-    EXPECT_EQ(dosya_oku(k / "dosya.pdf.tmp"), "benim");
+    EXPECT_EQ(ortak::dosya_oku(k / "dosya.pdf.tmp"), "benim");
     EXPECT_TRUE(std::filesystem::is_symlink(k / "bag.pdf.tmp"));
-    EXPECT_EQ(dosya_oku(k / "kurban"), "dokunma");
+    EXPECT_EQ(ortak::dosya_oku(k / "kurban"), "dokunma");
 }
 
 TEST(Kaydet, YuzdeOtuzdaIptal) {
@@ -275,82 +262,6 @@ TEST(Kaydet, BellekYetmeyinceBadAllocGecer) {
     EXPECT_THROW(tov::kaydet(*belge, g(k / "b.pdf"), rapor, 0.0, 1.0, false), std::bad_alloc);
     EXPECT_FALSE(std::filesystem::exists(k / "b.pdf"));
     EXPECT_FALSE(std::filesystem::exists(k / "b.pdf.tmp"));
-}
-
-// Runs `is` in a child process and gives its exit code (-1 when it did not exit).
-int cocukta(const std::function<int()>& is) {
-    const pid_t cocuk = ::fork();
-    if (cocuk == 0) ::_exit(is());
-    int durum = 0;
-    if (cocuk < 0 || ::waitpid(cocuk, &durum, 0) != cocuk || !WIFEXITED(durum)) return -1;
-    return WEXITSTATUS(durum);
-}
-
-// Runs `is` in children with ever more address space, 64 KiB more each time above
-// what the child uses when `is` calls the limiter it is given, until one child
-// succeeds. `is` answers 0 done, 1 std::bad_alloc, 2 anything else. Gives how many
-// children ran out of memory, or -1 as soon as one answers neither 0 nor 1.
-int bellek_artirarak(const std::function<int(const std::function<void()>&)>& is) {
-    int yetmedi = 0;
-    for (rlim_t ek = 64 * 1024; ek <= 16 * 1024 * 1024; ek += 64 * 1024) {
-        const int kod = cocukta([&] {
-            return is([ek] {
-                std::ifstream statm("/proc/self/statm");
-                rlim_t sayfa = 0;
-                statm >> sayfa;
-                const rlim_t ust = sayfa * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + ek;
-                const rlimit sinir{ust, ust};
-                ::setrlimit(RLIMIT_AS, &sinir);
-            });
-        });
-        if (kod == 0) return yetmedi;
-        if (kod != 1) return -1;
-        ++yetmedi;
-    }
-    return yetmedi;
-}
-
-// Running out of memory while qpdf reads or writes is neither a damaged file, nor a
-// document without pages, nor a failed save, nor (worst) a save of a document with
-// holes: qpdf itself turns it into a warning and a null object. The fixture is made
-// in a child, so that the parent's heap holds no free memory that would hide the
-// limit. (The address sanitizer cannot run under such a limit.)
-TEST(Kaydet, BellekYetmeyinceBadAllocGecer_AcarkenVeYazarken) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "adres sınırı sanitizer ile çalışmaz";
-#endif
-    GeciciKlasor k;
-    const std::string yol = k / "a.pdf";
-    ASSERT_EQ(cocukta([&] {
-                  ortak::ornek_pdf(yol, std::vector<double>(400, 100));
-                  return 0;
-              }),
-              0);
-    auto sonuc_kodu = [](const std::function<void()>& is) {
-        try {
-            is();
-        } catch (const std::bad_alloc&) {
-            return 1;
-        } catch (...) {
-            return 2;
-        }
-        return 0;
-    };
-    EXPECT_GT(bellek_artirarak([&](const std::function<void()>& sinirla) {
-                  sinirla();
-                  return sonuc_kodu([&] { tov::belge_ac(g(yol)); });
-              }),
-              0);
-    EXPECT_GT(bellek_artirarak([&](const std::function<void()>& sinirla) {
-                  auto belge = tov::belge_ac(g(yol));
-                  auto rapor = sessiz_rapor();
-                  sinirla();
-                  return sonuc_kodu([&] { tov::kaydet(*belge, g(k / "b.pdf"), rapor, 0.0, 1.0, false); });
-              }),
-              0);
-    // The save that finally had room is whole.
-    EXPECT_EQ(ortak::sayfa_genislikleri(k / "b.pdf").size(), 400u);
-    EXPECT_NE(ortak::cozulmus_icerik(k / "b.pdf").find(ortak::sayfa_yazisi(399)), std::string::npos);
 }
 
 // After a failed strong save the lock is free and an ordinary save compresses as

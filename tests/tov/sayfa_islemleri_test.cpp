@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "ortak/hata_metni.h"
 #include "ortak/ornek_pdf.h"
 #include "tov/hata.h"
 #include "tov/metin.h"
@@ -16,18 +17,10 @@
 namespace {
 
 using ortak::GeciciKlasor;
+using ortak::hata_metni;
 using Genislikler = std::vector<double>;
 
 std::u16string g(const std::string& s) { return tov::genislet(s); }
-
-std::string hata_metni(const std::function<void()>& is) {
-    try {
-        is();
-    } catch (const tov::Hata& h) {
-        return h.what();
-    }
-    return "(hata yok)";
-}
 
 bool var(const std::string& yol) { return std::filesystem::exists(yol); }
 
@@ -110,6 +103,7 @@ TEST(Dondur, VarOlanAciyaEklenir) {
     tov::Rapor rapor;
     tov::sayfalari_dondur(g(k / "a.pdf"), {270, 90, 90, 90, 90}, g(k / "b.pdf"), rapor);
     EXPECT_EQ(ortak::sayfa_acilari(k / "b.pdf"), (std::vector<int>{0, 0, 180, 180, 90}));
+    EXPECT_TRUE(ortak::qpdf_denetimi(k / "b.pdf"));
 
     auto miras = ortak::ornek_belge({100, 200});
     QPDFObjectHandle agac = miras->getRoot().getKey("/Pages");

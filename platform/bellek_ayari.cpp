@@ -1,0 +1,12 @@
+#include "platform/bellek_ayari.h"
+
+#include <malloc.h>
+
+namespace platform {
+
+void buyuk_bloklari_yeniden_kullan() {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+}
+
+}  // namespace platform
