@@ -26,6 +26,7 @@ struct PencereDuzenegi {
     std::vector<bool> yanitlar;             // what metin_kutusu answered, frame by frame
     std::vector<platform::Mesaj> tuslar;    // key records that reached the window procedure
     bool giris_goruldu = false;             // a frame saw tus_basildi(Enter)
+    bool kacis_goruldu = false;             // a frame saw tus_basildi(Escape)
 
     PencereDuzenegi() {
         pencere.islev_ayarla([this](platform::Pencere&, const platform::Mesaj& m) {
@@ -44,6 +45,7 @@ struct PencereDuzenegi {
 
     void ciz() {
         giris_goruldu = giris_goruldu || b.tus_basildi(platform::TUS_GIRIS);
+        kacis_goruldu = kacis_goruldu || b.tus_basildi(platform::TUS_KACIS);
         if (cizilsin)
             yanitlar.push_back(b.metin_kutusu(KUTU, {20, 30, 200, 36}, metin, u"örn. 1-3", false));
         if (ikincisi) b.metin_kutusu(ui::kimlik_uret("ikinci"), {20, 90, 200, 36}, ikinci, u"", hata);
@@ -138,6 +140,8 @@ TEST(MetinKutusu, TuslarPencereyeSizmaz) {
     QTest::keyClick(e, Qt::Key_Escape);
     d.isle();
     EXPECT_TRUE(d.tuslar.empty());
+    EXPECT_TRUE(d.kacis_goruldu);  // Escape is handed to the context as well
+    EXPECT_FALSE(d.giris_goruldu);
     EXPECT_TRUE(e->hasFocus());  // Tab did not move the focus
 }
 
@@ -152,6 +156,7 @@ TEST(MetinKutusu, CizilmeyenKutuYokOlurVeMetniyleGeriGelir) {
     d.isle();
     EXPECT_TRUE(d.b.metin_kutulari.empty());
     EXPECT_TRUE(d.editler().empty());
+    EXPECT_TRUE(platform::qt_penceresi(d.pencere)->hasFocus());  // the focus went back
 
     d.cizilsin = true;
     d.yanitlar.clear();
