@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ortak/hata_metni.h"
 #include "ortak/ornek_pdf.h"
 #include "ortak/ornek_resim.h"
 #include "tov/hata.h"
@@ -254,12 +255,7 @@ struct Cozum {
         tov::wic_coz(pdf, g(k / ad), bilgi, gecici);
     }
     std::string hata(const std::string& ad, const std::string& baytlar) {
-        try {
-            coz(ad, baytlar);
-        } catch (const tov::Hata& h) {
-            return h.what();
-        }
-        return "";
+        return ortak::hata_metni([&] { coz(ad, baytlar); });
     }
 };
 
@@ -341,12 +337,8 @@ TEST(ResimYaz, DiskDoluysaCumlesi) {
     gecici.yol = u"/dev/full";
     gecici.dosya = std::fopen("/dev/full", "wb");
     ASSERT_NE(gecici.dosya, nullptr);
-    try {
-        tov::resim_yaz(pdf, gecici, 2, 2, {1, 2, 3, 4}, true);
-        ADD_FAILURE();
-    } catch (const tov::Hata& h) {
-        EXPECT_STREQ(h.what(), "Geçici dosyaya yazılamadı (disk dolu olabilir).");
-    }
+    EXPECT_EQ(ortak::hata_metni([&] { tov::resim_yaz(pdf, gecici, 2, 2, {1, 2, 3, 4}, true); }),
+              "Geçici dosyaya yazılamadı (disk dolu olabilir).");
     std::fclose(gecici.dosya);
 }
 
