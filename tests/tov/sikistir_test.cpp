@@ -208,11 +208,13 @@ TEST(Sikistir, DokunulmayanlarVeSayim) {
                                                 std::string(foto.size() * 64, '\0')),
                                  "/FlateDecode");
     H kazancsiz = jpeg_akisi(*belge, 600, 600, 20, 6);  // re-encoded at 60 it only grows
-    std::vector<H> dokunulmaz = {renk_anahtarli, matte_li, yumusak, bomba, kazancsiz};
+    H yalanci = jpeg_akisi(*belge, 1200, 900, 95, 7);
+    yalanci.getDict().replaceKey("/Height", H::newInteger(450));  // the JPEG has twice as many rows
+    std::vector<H> dokunulmaz = {renk_anahtarli, matte_li, yumusak, bomba, kazancsiz, yalanci};
     std::vector<std::string> onceki;
     for (H r : dokunulmaz) onceki.push_back(icerik(r));
     ortak::resimli_sayfa(*belge, 595.28, 841.89, {paylasilan, tek, renk_anahtarli});
-    ortak::resimli_sayfa(*belge, 595.28, 841.89, {paylasilan, matte_li, bomba, kazancsiz});
+    ortak::resimli_sayfa(*belge, 595.28, 841.89, {paylasilan, matte_li, bomba, kazancsiz, yalanci});
     ortak::belge_yaz(*belge, k / "g.pdf");
 
     Calisma c;
@@ -225,7 +227,8 @@ TEST(Sikistir, DokunulmayanlarVeSayim) {
     EXPECT_TRUE(sayfa_resmi(cikti, 0, 1).getDict().getKey("/ColorSpace").isNameAndEquals("/DeviceGray"));
     std::vector<H> sonraki = {sayfa_resmi(cikti, 0, 2), sayfa_resmi(cikti, 1, 1),
                                     sayfa_resmi(cikti, 1, 1).getDict().getKey("/SMask"),
-                                    sayfa_resmi(cikti, 1, 2), sayfa_resmi(cikti, 1, 3)};
+                                    sayfa_resmi(cikti, 1, 2), sayfa_resmi(cikti, 1, 3),
+                                    sayfa_resmi(cikti, 1, 4)};
     for (size_t i = 0; i < sonraki.size(); ++i) {
         EXPECT_EQ(sonraki[i].getDict().getKey("/Width").getIntValue(),
                   dokunulmaz[i].getDict().getKey("/Width").getIntValue()) << i;
