@@ -8,6 +8,8 @@
 #include "tov/metin.h"
 
 #include <gtest/gtest.h>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFWriter.hh>
 
 #include <cmath>
 #include <filesystem>
@@ -53,6 +55,15 @@ ornek::ResimliSayfa tek_jpeg_sayfa() {
     s.resim_genislik = 96;
     s.resim_yuksekligi = 128;
     return s;
+}
+
+// The file again, encrypted with an empty user password (it opens without asking).
+void bos_sifreyle_yaz(const std::string& giris, const std::string& cikis) {
+    QPDF pdf;
+    pdf.processFile(giris.c_str());
+    QPDFWriter yazici(pdf, cikis.c_str());
+    yazici.setR6EncryptionParameters("", "sahip", true, true, true, true, true, true, qpdf_r3p_full, true);
+    yazici.write();
 }
 
 }  // namespace
@@ -223,6 +234,8 @@ TEST(HizliYol, CizimIleAyniGorunur) {
     gri.renk = "/DeviceGray";
     const std::string yol = klasor / "tarama.pdf";
     ornek::resimli_pdf(yol, {duz, donmus, gri});
+    const std::string sifreli = klasor / "sifreli_tarama.pdf";
+    bos_sifreyle_yaz(yol, sifreli);
     auto belge = pdf_ac(u(yol));
     struct Durum { int sayfa, donus; };
     for (const Durum d : {Durum{0, 0}, Durum{0, 90}, Durum{1, 0}, Durum{1, 270}, Durum{2, 0}}) {
@@ -232,6 +245,14 @@ TEST(HizliYol, CizimIleAyniGorunur) {
         EXPECT_LT(fark(hizli, cizilen), 4.0) << d.sayfa << " " << d.donus;
         EXPECT_TRUE(hep_opak(hizli));
     }
+    // Encrypted data reaches the decoder decrypted: the same picture.
+    auto sifreli_belge = pdf_ac(u(sifreli));
+    EXPECT_EQ(sayfa_ciz(*sifreli_belge, 0, 128, 128, 0).piksel, sayfa_ciz(*belge, 0, 128, 128, 0).piksel);
+    SayfaOlgulari olgu;
+    std::string veri;
+    auto okuyucu = PdfOkuyucu::ac(*sifreli_belge->gorunum);
+    ASSERT_TRUE(okuyucu);
+    EXPECT_TRUE(okuyucu->sayfa_olgulari(0, olgu, veri) && hizli_yol_uygun(olgu));
     // Page 1 turned a quarter clockwise: the stored top left (red) is now top right.
     const SayfaGoruntusu g = sayfa_ciz(*belge, 1, 128, 128, 0);
     EXPECT_GT(g.genislik, g.yukseklik);
