@@ -3,6 +3,7 @@
 #include "onizleme/ornekler.h"
 #include "onizleme/sayfa_olgulari.h"
 #include "ortak/ornek_pdf.h"
+#include "ortak/ornek_resim.h"
 #include "tov/hata.h"
 #include "tov/metin.h"
 
@@ -89,12 +90,12 @@ TEST(PdfAc, HataCumleleri) {
     const std::string sifreli = klasor / "sifreli.pdf";
     ortak::sifreli_ornek_pdf(sifreli, {300}, "gizli");
     const std::string metin = klasor / "metin.pdf";
-    ornek::yaz(metin, "Bu bir PDF değil.\n");
+    ortak::dosya_yaz(metin, "Bu bir PDF değil.\n");
     const std::string buyuk = klasor / "buyuk.pdf";
-    ornek::yaz(buyuk, "");
+    ortak::dosya_yaz(buyuk, "");
     std::filesystem::resize_file(buyuk, 4294967296ull);  // sparse: takes no space
     const std::string sinirda = klasor / "sinirda.pdf";
-    ornek::yaz(sinirda, "");
+    ortak::dosya_yaz(sinirda, "");
     std::filesystem::resize_file(sinirda, 4294967295ull);
     std::filesystem::create_directory(klasor / "klasor.pdf");
 
