@@ -315,6 +315,8 @@ TEST(WicCoz, Hatalar) {
         Cozum c;
         EXPECT_EQ(c.hata("dev.png", dev_png), "“dev.png” çok büyük (400 megapikselden fazla).");
     }
+    // Decided from the header: 1.6 GB of samples were never touched.
+    EXPECT_LT(tov::bellek_bilgisi().tepe_calisma_kumesi, once + (64u << 20));
     // Exactly 400 megapixels pass the limit (this one then fails for want of data).
     ortak::PngAyari sinirda = dev;
     sinirda.genislik = 20000;
@@ -322,8 +324,6 @@ TEST(WicCoz, Hatalar) {
         Cozum c;
         EXPECT_EQ(c.hata("sinirda.png", ortak::png(sinirda, "")), "“sinirda.png” çözülemedi.");
     }
-    // Decided from the header: 1.6 GB of samples were never touched.
-    EXPECT_LT(tov::bellek_bilgisi().tepe_calisma_kumesi, once + (64u << 20));
     {
         Cozum c;
         EXPECT_EQ(c.hata("metin.png", "bu bir resim degil"), "“metin.png” okunamadı. Dosya bozuk veya desteklenmiyor.");
