@@ -15,36 +15,52 @@ int32_t yarisi(int kutu) { return kutu <= 3 ? 1 : kutu / 2; }
 
 int32_t yuvarla(double deger) { return static_cast<int32_t>(std::lround(deger)); }
 
+// One output position's two source samples along one axis and the weight of the second.
+struct Komsu {
+    int32_t ilk, ikinci;
+    double kesir;
+};
+
+// Source positions along one axis for n output samples over m source samples; `ters`
+// reads the axis from its far end.
+std::vector<Komsu> komsular(int32_t n, int32_t m, bool ters) {
+    std::vector<Komsu> sonuc(static_cast<size_t>(n));
+    for (int32_t k = 0; k < n; ++k) {
+        double kesir = (k + 0.5) / n;
+        if (ters) kesir = 1 - kesir;
+        const double konum = std::min<double>(m - 1, std::max(0.0, kesir * m - 0.5));
+        const auto ilk = static_cast<int32_t>(konum);
+        sonuc[static_cast<size_t>(k)] = {ilk, std::min(ilk + 1, m - 1), konum - ilk};
+    }
+    return sonuc;
+}
+
 // Bilinear sampling of the decoded JPEG, turned by `donus` degrees clockwise (0, 90,
-// 180, 270); gray is copied into all three colours.
+// 180, 270); gray is copied into all three colours. A quarter turn makes the output's
+// columns walk the source's rows and its rows the source's columns.
 void jpeg_ornekle(const std::vector<uint8_t>& ornekler, int32_t sw, int32_t sh, int32_t bilesen,
                   int donus, SayfaGoruntusu& goruntu) {
     const int32_t gw = goruntu.genislik;
     const int32_t gh = goruntu.yukseklik;
-    const auto deger = [&](int32_t r, int32_t c, int k) -> double {
-        return ornekler[(static_cast<size_t>(r) * sw + c) * bilesen + k];
-    };
+    const bool yan = donus == 90 || donus == 270;
+    const std::vector<Komsu> satirlar =
+        yan ? komsular(gw, sh, donus == 90) : komsular(gh, sh, donus == 180);
+    const std::vector<Komsu> sutunlar =
+        yan ? komsular(gh, sw, donus == 270) : komsular(gw, sw, donus == 180);
+    const size_t satir_bayti = static_cast<size_t>(sw) * bilesen;
     for (int32_t i = 0; i < gh; ++i) {
-        const double y = (i + 0.5) / gh;
         for (int32_t j = 0; j < gw; ++j) {
-            const double x = (j + 0.5) / gw;
-            double satir_kesri = y, sutun_kesri = x;
-            if (donus == 90) { satir_kesri = 1 - x; sutun_kesri = y; }
-            else if (donus == 180) { satir_kesri = 1 - y; sutun_kesri = 1 - x; }
-            else if (donus == 270) { satir_kesri = x; sutun_kesri = 1 - y; }
-            const double pr = std::min<double>(sh - 1, std::max(0.0, satir_kesri * sh - 0.5));
-            const double pc = std::min<double>(sw - 1, std::max(0.0, sutun_kesri * sw - 0.5));
-            const auto r0 = static_cast<int32_t>(pr);
-            const auto c0 = static_cast<int32_t>(pc);
-            const int32_t r1 = std::min(r0 + 1, sh - 1);
-            const int32_t c1 = std::min(c0 + 1, sw - 1);
-            const double fr = pr - r0, fc = pc - c0;
+            const Komsu& r = satirlar[static_cast<size_t>(yan ? j : i)];
+            const Komsu& c = sutunlar[static_cast<size_t>(yan ? i : j)];
+            const uint8_t* ust = &ornekler[static_cast<size_t>(r.ilk) * satir_bayti];
+            const uint8_t* alt = &ornekler[static_cast<size_t>(r.ikinci) * satir_bayti];
+            const size_t c0 = static_cast<size_t>(c.ilk) * bilesen, c1 = static_cast<size_t>(c.ikinci) * bilesen;
             uint8_t* p = &goruntu.piksel[(static_cast<size_t>(i) * gw + j) * 4];
             for (int k = 0; k < 3; ++k) {
                 const int kb = bilesen == 1 ? 0 : 2 - k;
-                const double v = deger(r0, c0, kb) * (1 - fc) * (1 - fr) + deger(r0, c1, kb) * fc * (1 - fr) +
-                                 deger(r1, c0, kb) * (1 - fc) * fr + deger(r1, c1, kb) * fc * fr;
-                p[k] = static_cast<uint8_t>(std::lround(v));
+                const double v = ust[c0 + kb] * (1 - c.kesir) * (1 - r.kesir) + ust[c1 + kb] * c.kesir * (1 - r.kesir) +
+                                 alt[c0 + kb] * (1 - c.kesir) * r.kesir + alt[c1 + kb] * c.kesir * r.kesir;
+                p[k] = static_cast<uint8_t>(v + 0.5);  // v >= 0: half away from zero
             }
             p[3] = 255;
         }

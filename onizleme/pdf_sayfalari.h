@@ -38,9 +38,10 @@ void pdf_sayfa_boyutu(const PdfiumBelge& belge, int sayfa, double& genislik, dou
 
 // The page fitted into a kutu_genisligi x kutu_yuksekligi box and turned by `ek_donus`
 // degrees clockwise on top of its own turn (rounded down to quarter turns), every
-// alpha 255. A page that cannot be loaded gives a white picture of half the box (each
-// side 1 when the box side is 3 or less). A page that is one JPEG covering it is decoded
-// at a reduced scale instead of rendered, when that shows what the render shows.
+// alpha 255. An index out of range gives a white picture of half the box (each side 1
+// when the box side is 3 or less); a page the renderer cannot draw stays white. A page
+// that is one JPEG covering it is decoded at a reduced scale instead of rendered, when
+// that shows what the render shows (see hizli_yol_uygun).
 // Throws nothing of its own; running out of memory passes through.
 SayfaGoruntusu sayfa_ciz(PdfiumBelge& belge, int sayfa, int kutu_genisligi, int kutu_yuksekligi,
                          int ek_donus);

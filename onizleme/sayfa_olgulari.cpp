@@ -1,7 +1,7 @@
 #include "onizleme/sayfa_olgulari.h"
 
-#include <qpdf/Buffer.hh>
 #include <qpdf/InputSource.hh>
+#include <qpdf/Pl_String.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
@@ -302,6 +302,13 @@ bool PdfOkuyucu::sayfa_olgulari(int sayfa_no, SayfaOlgulari& olgu, std::string& 
         const std::vector<QPDFObjectHandle>& sayfalar = pdf_->getAllPages();
         if (sayfa_no < 0 || static_cast<size_t>(sayfa_no) >= sayfalar.size()) return false;
         QPDFPageObjectHelper sayfa(sayfalar[static_cast<size_t>(sayfa_no)]);
+        QPDFObjectHandle sozluk = sayfa.getObjectHandle();
+        QPDFObjectHandle kaynaklar = sayfa.getAttribute("/Resources", false);
+        QPDFObjectHandle xobjeler = kaynaklar.isDictionary() ? kaynaklar.getKey("/XObject") : QPDFObjectHandle::newNull();
+        if (!resim_var(xobjeler)) return false;  // a text page ends here, before anything costly
+        const int64_t uzunluk = icerik_uzunlugu(sozluk.getKey("/Contents"));
+        if (uzunluk < 0 || uzunluk > kEnUzunIcerik) return false;
+
         gorunum_.sayfa_boyutu(sayfa_no, olgu.genislik, olgu.yukseklik);
         olgu.donus = donus_oku(sayfa);
         const Kutu kutu = sayfa_kutusu(sayfa);
@@ -311,16 +318,8 @@ bool PdfOkuyucu::sayfa_olgulari(int sayfa_no, SayfaOlgulari& olgu, std::string& 
         if (std::abs(w - olgu.genislik) > 0.01 || std::abs(h - olgu.yukseklik) > 0.01) return false;
         olgu.kutu_x = kutu.x0;
         olgu.kutu_y = kutu.y0;
-
-        QPDFObjectHandle sozluk = sayfa.getObjectHandle();
         QPDFObjectHandle notlar = sozluk.getKey("/Annots");
         olgu.notlar = notlar.isArray() && notlar.getArrayNItems() > 0;
-
-        QPDFObjectHandle kaynaklar = sayfa.getAttribute("/Resources", false);
-        QPDFObjectHandle xobjeler = kaynaklar.isDictionary() ? kaynaklar.getKey("/XObject") : QPDFObjectHandle::newNull();
-        if (!resim_var(xobjeler)) return false;
-        const int64_t uzunluk = icerik_uzunlugu(sozluk.getKey("/Contents"));
-        if (uzunluk < 0 || uzunluk > kEnUzunIcerik) return false;
 
         IcerikSayaci sayac(xobjeler);
         sayfa.parseContents(&sayac);
@@ -331,9 +330,15 @@ bool PdfOkuyucu::sayfa_olgulari(int sayfa_no, SayfaOlgulari& olgu, std::string& 
         olgu.a = m.a; olgu.b = m.b; olgu.c = m.c; olgu.d = m.d; olgu.e = m.e; olgu.f = m.f;
         resim_olgulari(sayac.resim, olgu);
         if (!hizli_yol_uygun(olgu)) return true;
-        const std::shared_ptr<Buffer> ham = sayac.resim.getRawStreamData();
-        veri.assign(reinterpret_cast<const char*>(ham->getBuffer()), ham->getSize());
-        return true;
+        // Straight into `veri`: the stored bytes of a scanned page run to megabytes.
+        veri.clear();
+        long long uzunluk_ipucu = 0;
+        if (sayac.resim.getDict().getKey("/Length").getValueAsInt(uzunluk_ipucu) && uzunluk_ipucu > 0 &&
+            static_cast<uint64_t>(uzunluk_ipucu) <= gorunum_.boyut()) {
+            veri.reserve(static_cast<size_t>(uzunluk_ipucu));
+        }
+        Pl_String boru("ham", nullptr, veri);
+        return sayac.resim.pipeStreamData(&boru, nullptr, 0, qpdf_dl_none, true);
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception&) {

@@ -23,6 +23,18 @@ Matris donme(float aci, float cx, float cy) {
     return {c, s, -s, c, cx - cx * c + cy * s, cy - cx * s - cy * c};
 }
 
+std::array<GolgeKatmani, 6> golge_katmanlari(Dikd r, float yaricap, float guc, Renk golge) {
+    std::array<GolgeKatmani, 6> katmanlar;
+    for (int n = 6; n >= 1; --n) {
+        const float e = 1.5f * static_cast<float>(n);
+        Renk renk = golge;
+        renk.a = static_cast<float>(7 - n) * guc / 7 * 0.55f * golge.a;
+        katmanlar[static_cast<std::size_t>(6 - n)] = {
+            {r.x - 0.6f * e, r.y - 0.3f * e + 2, r.w + 1.2f * e, r.h + 1.2f * e}, yaricap + e, renk};
+    }
+    return katmanlar;
+}
+
 Bitmap::~Bitmap() = default;
 Cizim::~Cizim() = default;
 Hedef::~Hedef() = default;

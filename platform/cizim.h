@@ -12,6 +12,7 @@
 // of the Qt one. Coordinates are device-independent pixels (DIPs) unless a name says
 // pixels; the target maps DIPs to its pixels by its own scale (dpi / 96).
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -45,6 +46,19 @@ Matris oteleme(float dx, float dy);
 // Rotation by aci degrees (clockwise on screen, y pointing down) about (cx, cy).
 Matris donme(float aci, float cx, float cy);
 
+// One layer of the soft shadow: a filled rounded rectangle.
+struct GolgeKatmani {
+    Dikd r;
+    float yaricap = 0;
+    Renk renk;
+};
+
+// The six layers of the soft shadow under r, outermost (faintest) first: for n = 6 down to
+// 1, e = 1.5 n: (x − 0.6 e, y − 0.3 e + 2, w + 1.2 e, h + 1.2 e), radius yaricap + e, the
+// colour golge with alpha (7 − n) × guc ÷ 7 × 0.55 × golge.a. It reaches further below
+// than above.
+std::array<GolgeKatmani, 6> golge_katmanlari(Dikd r, float yaricap, float guc, Renk golge);
+
 // ---------------------------------------------------------------------------------------
 // Bitmap
 // ---------------------------------------------------------------------------------------
@@ -67,7 +81,8 @@ public:
 enum class Cizgi { duz, yuvarlak, kesikli };
 
 // Valid between Hedef::basla and Hedef::bitir. All shapes are antialiased and drawn through
-// the current transform; the clip stack is independent of the transform.
+// the current transform; the clip stack is independent of the transform. A back end may
+// keep the calls and carry them out at Hedef::bitir: what is drawn is fixed at the call.
 class Cizim {
 public:
     virtual ~Cizim();
@@ -83,6 +98,8 @@ public:
     virtual void elips_ciz(float cx, float cy, float rx, float ry, Renk renk, float kalinlik) = 0;
     virtual void cizgi_ciz(float x1, float y1, float x2, float y2, Renk renk, float kalinlik,
                            Cizgi cizgi) = 0;
+    // golge_katmanlari, each filled as by dikd_doldur (a back end may draw them from a cache).
+    virtual void golge_ciz(Dikd r, float yaricap, float guc, Renk golge) = 0;
     // The whole bitmap scaled into r, linear filtering, opacity 0..1.
     virtual void bitmap_ciz(const Bitmap& bitmap, Dikd r, float opaklik) = 0;
 

@@ -147,10 +147,16 @@ bool PdfGorunum::ciz(int sayfa, int genislik, int yukseklik, int ceyrek, uint8_t
         uint8_t* hedef = bgra + static_cast<size_t>(y) * satir;
         for (size_t i = 0; i < satir; i += 4) {
             const uint8_t alfa = kaynak[i + 3];
-            hedef[i] = beyaz_uzerine(kaynak[i], alfa);
-            hedef[i + 1] = beyaz_uzerine(kaynak[i + 1], alfa);
-            hedef[i + 2] = beyaz_uzerine(kaynak[i + 2], alfa);
-            hedef[i + 3] = 255;
+            if (alfa == 255) {
+                std::memcpy(hedef + i, kaynak + i, 4);
+            } else if (alfa == 0) {
+                std::memset(hedef + i, 255, 4);  // most of a page is untouched paper
+            } else {
+                hedef[i] = beyaz_uzerine(kaynak[i], alfa);
+                hedef[i + 1] = beyaz_uzerine(kaynak[i + 1], alfa);
+                hedef[i + 2] = beyaz_uzerine(kaynak[i + 2], alfa);
+                hedef[i + 3] = 255;
+            }
         }
     }
     return true;

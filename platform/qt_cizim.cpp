@@ -1,21 +1,30 @@
 #include "platform/qt_cizim.h"
 
 // Index
-//   QtCizim: the drawing object over QPainter
+//   Helpers: colours, pens, running on Qt's pool
+//   Shadow images
+//   QtCizim: the drawing object (records the frame, carries it out at the end)
 //   QtHedef: the render target over a back buffer
 //   ResimGrafigi: offscreen drawing
 
 #include <QPainterPath>
 #include <QPen>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <compare>
+#include <map>
 #include <optional>
 
 namespace platform {
 namespace {
 
 constexpr int NOKTA_METRE_96 = 3780;  // dots per metre at 96 dpi
+constexpr std::size_t EN_COK_GOLGE = 512;
+
+using Islem = std::function<void(QPainter&)>;
 
 QColor qrenk(Renk r) {
     return QColor::fromRgbF(std::clamp(r.r, 0.0f, 1.0f), std::clamp(r.g, 0.0f, 1.0f),
@@ -24,95 +33,294 @@ QColor qrenk(Renk r) {
 
 QRectF qdikd(Dikd r) { return QRectF(r.x, r.y, r.w, r.h); }
 
+QPen kalem(Renk renk, float kalinlik, Cizgi cizgi) {
+    QPen k(qrenk(renk), kalinlik);
+    k.setMiterLimit(10);
+    switch (cizgi) {
+        case Cizgi::duz:
+            k.setCapStyle(Qt::FlatCap);
+            k.setJoinStyle(Qt::MiterJoin);
+            break;
+        case Cizgi::yuvarlak:
+            k.setCapStyle(Qt::RoundCap);
+            k.setJoinStyle(Qt::RoundJoin);
+            break;
+        case Cizgi::kesikli:
+            k.setDashPattern({4, 3});  // in stroke widths
+            k.setCapStyle(Qt::RoundCap);
+            k.setJoinStyle(Qt::RoundJoin);
+            break;
+    }
+    return k;
+}
+
+void yuvarlak_dikd(QPainter& p, const QRectF& r, float yaricap) {
+    if (yaricap > 0) {
+        p.drawRoundedRect(r, yaricap, yaricap);
+    } else {
+        p.drawRect(r);
+    }
+}
+
+// Runs is on a thread of Qt's global pool while the caller waits. The raster engine splits
+// every fill of more than about a hundred spans over that pool unless it already runs on
+// one of its threads; for a frame of many small shapes the hand-offs cost far more than
+// the fills. When the pool has no thread free the frame runs here.
+void havuzda_calistir(const std::function<void()>& is) {
+    QSemaphore bitti;
+    const bool basladi = QThreadPool::globalInstance()->tryStart([&] {
+        is();
+        bitti.release();
+    });
+    if (basladi) {
+        bitti.acquire();
+    } else {
+        is();
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Shadow images
+// ---------------------------------------------------------------------------------------
+
+// The six layers drawn once into an image per size, radius, colour and scale, at strength
+// 1; a draw is one copy at the strength as opacity (the layers are faint enough that this
+// matches drawing them at that strength).
+struct GolgeOnbellegi {
+    struct Anahtar {
+        int w, h, yaricap100, olcek100;
+        QRgb renk;
+        auto operator<=>(const Anahtar&) const = default;
+    };
+    struct Kayit {
+        QImage resim;
+        std::uint64_t son_kare = 0;
+    };
+    static constexpr int PAY = 12;  // DIPs around the rectangle, more than the layers reach
+
+    std::map<Anahtar, Kayit> kayitlar;
+    std::uint64_t kare = 0;
+
+    const QImage& al(const Anahtar& a, float olcek, float yaricap, Renk golge) {
+        Kayit& k = kayitlar[a];
+        k.son_kare = kare;
+        if (k.resim.isNull()) {
+            const int pay = static_cast<int>(std::ceil(PAY * olcek));
+            k.resim = QImage(a.w + 2 * pay, a.h + 2 * pay, QImage::Format_ARGB32_Premultiplied);
+            k.resim.fill(Qt::transparent);
+            k.resim.setDevicePixelRatio(olcek);
+            QPainter p(&k.resim);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            const Dikd r{pay / olcek, pay / olcek, a.w / olcek, a.h / olcek};
+            for (const GolgeKatmani& katman : golge_katmanlari(r, yaricap, 1, golge)) {
+                p.setBrush(qrenk(katman.renk));
+                yuvarlak_dikd(p, qdikd(katman.r), katman.yaricap);
+            }
+        }
+        return k.resim;
+    }
+
+    void kare_bitti() {
+        std::erase_if(kayitlar, [this](const auto& k) { return k.second.son_kare + 1 < kare; });
+        if (kayitlar.size() > EN_COK_GOLGE) kayitlar.clear();
+        ++kare;
+    }
+};
+
+Tampon::Tampon() : golgeler(std::make_unique<GolgeOnbellegi>()) {}
+Tampon::~Tampon() = default;
+
+namespace {
+
 // ---------------------------------------------------------------------------------------
 // QtCizim
 // ---------------------------------------------------------------------------------------
 
+// Keeps the calls of a frame and carries them out at once at the end (calistir). Shapes
+// that fall wholly outside the clip are dropped when they are called.
 class QtCizim final : public Cizim {
 public:
-    QtCizim(QImage& resim, float olcek) : olcek_(olcek) {
-        ressam_.begin(&resim);
-        ressam_.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
-                               QPainter::TextAntialiasing);
-        kalem_.setMiterLimit(10);
-    }
-    ~QtCizim() override { bitir(); }
-
-    void bitir() {
-        if (ressam_.isActive()) ressam_.end();
+    QtCizim(QImage& resim, float olcek, GolgeOnbellegi& golgeler)
+        : resim_(resim), olcek_(olcek), golgeler_(golgeler),
+          aygit_(0, 0, resim.width(), resim.height()) {
+        islemler_.reserve(4096);
     }
 
-    QPainter& ressam() { return ressam_; }
+    void ekle(Islem islem) {
+        durumu_yaz();
+        islemler_.push_back(std::move(islem));
+    }
+
+    void calistir() {
+        havuzda_calistir([this] {
+            QPainter p(&resim_);
+            p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                             QPainter::TextAntialiasing);
+            for (const Islem& islem : islemler_) islem(p);
+        });
+        islemler_.clear();
+    }
 
     void temizle(Renk renk) override {
-        const QTransform donusum = ressam_.worldTransform();
-        const bool kirpik = ressam_.hasClipping();
-        ressam_.resetTransform();
-        ressam_.setClipping(false);
-        ressam_.setCompositionMode(QPainter::CompositionMode_Source);
-        ressam_.fillRect(QRectF(0, 0, ressam_.device()->width(), ressam_.device()->height()), qrenk(renk));
-        ressam_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        ressam_.setWorldTransform(donusum);
-        if (kirpik) kirpmayi_uygula();
+        const QColor c = qrenk(renk);
+        islemler_.push_back([c](QPainter& p) {
+            p.resetTransform();
+            p.setClipping(false);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.fillRect(QRectF(0, 0, p.device()->width(), p.device()->height()), c);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        });
+        donusum_kirli_ = true;
+        kirpma_kirli_ = true;
     }
 
     void donusum_ayarla(const Matris& m) override {
-        ressam_.setWorldTransform(QTransform(m.m11, m.m12, m.m21, m.m22, m.dx, m.dy));
+        donusum_ = QTransform(m.m11, m.m12, m.m21, m.m22, m.dx, m.dy);
+        donusum_kirli_ = true;
     }
 
     void dikd_doldur(Dikd r, float yaricap, Renk renk) override {
-        if (yaricap <= 0 && ressam_.worldTransform().type() <= QTransform::TxTranslate) {
-            ressam_.fillRect(qdikd(r), qrenk(renk));
+        const QRectF q = qdikd(r);
+        if (!gorunur(q)) return;
+        const QColor c = qrenk(renk);
+        if (yaricap <= 0 && donusum_.type() <= QTransform::TxTranslate) {
+            ekle([q, c](QPainter& p) { p.fillRect(q, c); });
             return;
         }
-        fircayi_ayarla(renk);
-        ressam_.setPen(Qt::NoPen);
-        if (yaricap > 0) {
-            ressam_.drawRoundedRect(qdikd(r), yaricap, yaricap);
-        } else {
-            ressam_.drawRect(qdikd(r));
-        }
+        ekle([q, c, yaricap](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(c);
+            yuvarlak_dikd(p, q, yaricap);
+        });
     }
 
     void dikd_ciz(Dikd r, float yaricap, Renk renk, float kalinlik, Cizgi cizgi) override {
-        kalemi_ayarla(renk, kalinlik, cizgi);
-        ressam_.setBrush(Qt::NoBrush);
-        if (yaricap > 0) {
-            ressam_.drawRoundedRect(qdikd(r), yaricap, yaricap);
-        } else {
-            ressam_.drawRect(qdikd(r));
+        const QRectF q = qdikd(r);
+        if (!gorunur(q.adjusted(-kalinlik, -kalinlik, kalinlik, kalinlik))) return;
+        if (cizgi == Cizgi::duz) {
+            // A solid outline is the ring between the outline's two offsets (arcs offset to
+            // arcs, miter corners to square ones): one fill, far cheaper than stroking.
+            const float yarim = kalinlik / 2;
+            QPainterPath halka;
+            halka.setFillRule(Qt::OddEvenFill);
+            const QRectF dis = q.adjusted(-yarim, -yarim, yarim, yarim);
+            const QRectF ic = q.adjusted(yarim, yarim, -yarim, -yarim);
+            if (yaricap > 0) {
+                halka.addRoundedRect(dis, yaricap + yarim, yaricap + yarim);
+            } else {
+                halka.addRect(dis);
+            }
+            if (ic.width() > 0 && ic.height() > 0) {
+                const float ic_yaricap = yaricap - yarim;
+                if (ic_yaricap > 0) {
+                    halka.addRoundedRect(ic, ic_yaricap, ic_yaricap);
+                } else {
+                    halka.addRect(ic);
+                }
+            }
+            ekle([halka, c = qrenk(renk)](QPainter& p) { p.fillPath(halka, c); });
+            return;
         }
+        ekle([q, yaricap, k = kalem(renk, kalinlik, cizgi)](QPainter& p) {
+            p.setPen(k);
+            p.setBrush(Qt::NoBrush);
+            yuvarlak_dikd(p, q, yaricap);
+        });
     }
 
     void elips_doldur(float cx, float cy, float rx, float ry, Renk renk) override {
-        fircayi_ayarla(renk);
-        ressam_.setPen(Qt::NoPen);
-        ressam_.drawEllipse(QPointF(cx, cy), rx, ry);
+        if (!gorunur(QRectF(cx - rx, cy - ry, 2 * rx, 2 * ry))) return;
+        ekle([cx, cy, rx, ry, c = qrenk(renk)](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(c);
+            p.drawEllipse(QPointF(cx, cy), rx, ry);
+        });
     }
 
     void elips_ciz(float cx, float cy, float rx, float ry, Renk renk, float kalinlik) override {
-        kalemi_ayarla(renk, kalinlik, Cizgi::duz);
-        ressam_.setBrush(Qt::NoBrush);
-        ressam_.drawEllipse(QPointF(cx, cy), rx, ry);
+        if (!gorunur(QRectF(cx - rx - kalinlik, cy - ry - kalinlik, 2 * (rx + kalinlik),
+                            2 * (ry + kalinlik))))
+            return;
+        ekle([cx, cy, rx, ry, k = kalem(renk, kalinlik, Cizgi::duz)](QPainter& p) {
+            p.setPen(k);
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(QPointF(cx, cy), rx, ry);
+        });
     }
 
     void cizgi_ciz(float x1, float y1, float x2, float y2, Renk renk, float kalinlik,
                    Cizgi cizgi) override {
-        kalemi_ayarla(renk, kalinlik, cizgi);
-        ressam_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+        const QRectF kutu = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+        if (!gorunur(kutu.adjusted(-kalinlik, -kalinlik, kalinlik, kalinlik))) return;
+        ekle([x1, y1, x2, y2, k = kalem(renk, kalinlik, cizgi)](QPainter& p) {
+            p.setPen(k);
+            p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+        });
+    }
+
+    void golge_ciz(Dikd r, float yaricap, float guc, Renk golge) override {
+        const float pay = GolgeOnbellegi::PAY;
+        if (!gorunur(qdikd(r).adjusted(-pay, -pay, pay, pay)) || guc <= 0) return;
+        const QPointF kose = donusum_.map(QPointF(r.x, r.y)) * olcek_;
+        const int w = static_cast<int>(std::lround(r.w * olcek_));
+        const int h = static_cast<int>(std::lround(r.h * olcek_));
+        if (donusum_.type() > QTransform::TxTranslate || guc > 1 || w <= 0 || h <= 0) {
+            for (const GolgeKatmani& katman : golge_katmanlari(r, yaricap, guc, golge))
+                dikd_doldur(katman.r, katman.yaricap, katman.renk);
+            return;
+        }
+        const GolgeOnbellegi::Anahtar anahtar{w, h, static_cast<int>(std::lround(yaricap * 100)),
+                                              static_cast<int>(std::lround(olcek_ * 100)),
+                                              qrenk(golge).rgba()};
+        const int piksel_pay = static_cast<int>(std::ceil(pay * olcek_));
+        const QPointF yer((std::round(kose.x()) - piksel_pay) / olcek_,
+                          (std::round(kose.y()) - piksel_pay) / olcek_);
+        ekle([this, anahtar, yer, yaricap, guc, golge](QPainter& p) {
+            const QImage& resim = golgeler_.al(anahtar, olcek_, yaricap, golge);
+            p.resetTransform();
+            p.setOpacity(guc);
+            p.drawImage(yer, resim);
+            p.setOpacity(1);
+        });
+        donusum_kirli_ = true;  // the next call sets the transform again
     }
 
     void bitmap_ciz(const Bitmap& bitmap, Dikd r, float opaklik) override {
         const auto* qt = dynamic_cast<const QtBitmap*>(&bitmap);
-        if (!qt || opaklik <= 0) return;
-        ressam_.setOpacity(std::min(1.0f, opaklik));
-        ressam_.drawImage(qdikd(r), qt->resim());
-        ressam_.setOpacity(1);
+        if (!qt || opaklik <= 0 || !gorunur(qdikd(r))) return;
+        const float o = std::min(1.0f, opaklik);
+        const int w = static_cast<int>(std::lround(r.w * olcek_));
+        const int h = static_cast<int>(std::lround(r.h * olcek_));
+        if (donusum_.type() > QTransform::TxTranslate || w <= 0 || h <= 0) {
+            ekle([q = qdikd(r), resim = qt->resim(), o](QPainter& p) {
+                p.setOpacity(o);
+                p.drawImage(q, resim);
+                p.setOpacity(1);
+            });
+            return;
+        }
+        // Scaled once to its device size, then copied whole pixels.
+        const QPointF kose = donusum_.map(QPointF(r.x, r.y)) * olcek_;
+        const QPointF yer(std::round(kose.x()) / olcek_, std::round(kose.y()) / olcek_);
+        ekle([this, yer, w, h, o, resim = qt->resim(), kopya = qt->kopya()](QPainter& p) {
+            if (kopya->resim.width() != w || kopya->resim.height() != h) {
+                kopya->resim = resim.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                kopya->resim.setDevicePixelRatio(olcek_);
+            }
+            p.resetTransform();
+            p.setOpacity(o);
+            p.drawImage(yer, kopya->resim);
+            p.setOpacity(1);
+        });
+        donusum_kirli_ = true;  // the next call sets the transform again
     }
 
     void kirp_it(Dikd r) override {
-        // D2D-like aliased clip: the pixels whose centres lie inside the rectangle.
-        const QRectF aygitta = ressam_.worldTransform().mapRect(qdikd(r));
+        // Aliased, as the pixels whose centres lie inside the rectangle.
+        const QRectF aygitta = donusum_.mapRect(qdikd(r));
         QRect piksel(QPoint(static_cast<int>(std::lround(aygitta.left() * olcek_)),
                             static_cast<int>(std::lround(aygitta.top() * olcek_))),
                      QPoint(static_cast<int>(std::lround(aygitta.right() * olcek_)) - 1,
@@ -120,84 +328,79 @@ public:
         if (!kirpmalar_.empty()) piksel = piksel.intersected(kirpmalar_.back());
         if (!piksel.isValid()) piksel = QRect();
         kirpmalar_.push_back(piksel);
-        kirpmayi_uygula();
+        kirpma_kirli_ = true;
     }
 
     void kirp_cikar() override {
         if (kirpmalar_.empty()) return;
         kirpmalar_.pop_back();
-        kirpmayi_uygula();
+        kirpma_kirli_ = true;
     }
 
     void yazi_ciz(const YaziDuzeni& duzen, float x, float y, Renk renk) override {
         const auto* qt = dynamic_cast<const QtYaziDuzeni*>(&duzen);
         if (!qt) return;
         const YaziOlcusu olcu = qt->olcu();
+        const float kw = qt->kutu_genisligi(), kh = qt->kutu_yuksekligi();
+        const QRectF kutu(x, y, std::max(kw, olcu.genislik), std::max(kh, olcu.yukseklik));
+        if (!gorunur(kutu.adjusted(-4, -4, 4, 4))) return;
         // Only text that overflows its box needs the box as a clip.
-        const bool tasiyor = olcu.yukseklik > qt->kutu_yuksekligi() + 0.01f ||
-                             olcu.genislik > qt->kutu_genisligi() + 0.01f;
-        if (tasiyor) kirp_it({x, y, qt->kutu_genisligi(), qt->kutu_yuksekligi()});
-        kalem_.setColor(qrenk(renk));
-        kalem_.setWidthF(1);
-        kalem_.setStyle(Qt::SolidLine);
-        ressam_.setPen(kalem_);
-        for (const QGlyphRun& parca : qt->parcalar()) ressam_.drawGlyphRun(QPointF(x, y), parca);
+        const bool tasiyor = olcu.yukseklik > kh + 0.01f || olcu.genislik > kw + 0.01f;
+        if (tasiyor) kirp_it({x, y, kw, kh});
+        ekle([x, y, c = qrenk(renk), parcalar = qt->parcalar()](QPainter& p) {
+            p.setPen(c);
+            for (const QGlyphRun& parca : *parcalar) p.drawGlyphRun(QPointF(x, y), parca);
+        });
         if (tasiyor) kirp_cikar();
     }
 
 private:
-    void fircayi_ayarla(Renk renk) {
-        firca_.setColor(qrenk(renk));
-        ressam_.setBrush(firca_);
-    }
-
-    void kalemi_ayarla(Renk renk, float kalinlik, Cizgi cizgi) {
-        kalem_.setColor(qrenk(renk));
-        kalem_.setWidthF(kalinlik);
-        switch (cizgi) {
-            case Cizgi::duz:
-                kalem_.setStyle(Qt::SolidLine);
-                kalem_.setCapStyle(Qt::FlatCap);
-                kalem_.setJoinStyle(Qt::MiterJoin);
-                break;
-            case Cizgi::yuvarlak:
-                kalem_.setStyle(Qt::SolidLine);
-                kalem_.setCapStyle(Qt::RoundCap);
-                kalem_.setJoinStyle(Qt::RoundJoin);
-                break;
-            case Cizgi::kesikli:
-                kalem_.setDashPattern({4, 3});  // in stroke widths
-                kalem_.setDashOffset(0);
-                kalem_.setCapStyle(Qt::RoundCap);
-                kalem_.setJoinStyle(Qt::RoundJoin);
-                break;
+    // Puts the transform and clip as they stand now in front of the next call.
+    void durumu_yaz() {
+        if (kirpma_kirli_) {
+            kirpma_kirli_ = false;
+            donusum_kirli_ = true;
+            std::optional<QRect> kirpma;
+            if (!kirpmalar_.empty()) kirpma = kirpmalar_.back();
+            islemler_.push_back([kirpma, olcek = olcek_](QPainter& p) {
+                if (!kirpma) {
+                    p.setClipping(false);
+                    return;
+                }
+                // Kept in device pixels and set without antialiasing, so the engine keeps a
+                // pixel rectangle.
+                p.resetTransform();
+                p.setRenderHint(QPainter::Antialiasing, false);
+                p.setClipRect(QRectF(kirpma->x() / olcek, kirpma->y() / olcek,
+                                     kirpma->width() / olcek, kirpma->height() / olcek),
+                              Qt::ReplaceClip);
+                p.setRenderHint(QPainter::Antialiasing, true);
+            });
         }
-        ressam_.setPen(kalem_);
-    }
-
-    // Clips are kept in device pixels and set without antialiasing, so the engine keeps
-    // them as pixel rectangles.
-    void kirpmayi_uygula() {
-        if (kirpmalar_.empty()) {
-            ressam_.setClipping(false);
-            return;
+        if (donusum_kirli_) {
+            donusum_kirli_ = false;
+            islemler_.push_back([t = donusum_](QPainter& p) { p.setWorldTransform(t); });
         }
-        const QTransform donusum = ressam_.worldTransform();
-        ressam_.resetTransform();
-        ressam_.setRenderHint(QPainter::Antialiasing, false);
-        const QRect& p = kirpmalar_.back();
-        ressam_.setClipRect(QRectF(p.x() / olcek_, p.y() / olcek_, p.width() / olcek_,
-                                   p.height() / olcek_),
-                            Qt::ReplaceClip);
-        ressam_.setRenderHint(QPainter::Antialiasing, true);
-        ressam_.setWorldTransform(donusum);
     }
 
-    QPainter ressam_;
+    // false when a shape of this bounding box (current coordinates) cannot touch a pixel.
+    bool gorunur(const QRectF& kutu) const {
+        const QRectF aygitta = donusum_.mapRect(kutu);
+        const QRectF piksel(aygitta.x() * olcek_ - 1, aygitta.y() * olcek_ - 1,
+                            aygitta.width() * olcek_ + 2, aygitta.height() * olcek_ + 2);
+        const QRect& sinir = kirpmalar_.empty() ? aygit_ : kirpmalar_.back();
+        return !sinir.isEmpty() && piksel.intersects(QRectF(sinir));
+    }
+
+    QImage& resim_;
     float olcek_;
-    QBrush firca_{Qt::SolidPattern};
-    QPen kalem_;
+    GolgeOnbellegi& golgeler_;
+    QRect aygit_;
+    QTransform donusum_;
+    bool donusum_kirli_ = true;
+    bool kirpma_kirli_ = true;
     std::vector<QRect> kirpmalar_;
+    std::vector<Islem> islemler_;
 };
 
 // ---------------------------------------------------------------------------------------
@@ -227,12 +430,14 @@ public:
             resim.setDotsPerMeterY(NOKTA_METRE_96);
         }
         resim.setDevicePixelRatio(olcek_);
-        cizim_.emplace(resim, olcek_);
+        cizim_.emplace(resim, olcek_, *tampon_->golgeler);
         return *cizim_;
     }
 
     bool bitir() override {
+        if (cizim_) cizim_->calistir();
         cizim_.reset();
+        tampon_->golgeler->kare_bitti();
         if (tampon_->kayip_benzet) {
             tampon_->kayip_benzet = false;
             return false;
@@ -268,9 +473,11 @@ private:
 
 }  // namespace
 
-QPainter* qt_ressami(Cizim& cizim) {
+bool qt_ile_ciz(Cizim& cizim, std::function<void(QPainter&)> islem) {
     auto* qt = dynamic_cast<QtCizim*>(&cizim);
-    return qt ? &qt->ressam() : nullptr;
+    if (!qt) return false;
+    qt->ekle(std::move(islem));
+    return true;
 }
 
 QPaintDevice& olcu_aygiti() {

@@ -17,41 +17,59 @@
 
 namespace platform {
 
-// The painter under a drawing object; null for one that is not Qt's (a test's recorder).
-// What is drawn through it obeys the object's current transform and clip.
-QPainter* qt_ressami(Cizim& cizim);
+// Queues islem on a Qt drawing object: it runs, in call order, with the painter under the
+// object's transform and clip as they stand now, when the frame is carried out (at
+// Hedef::bitir, possibly on another thread while the caller waits). Whatever islem uses must
+// live until the frame ends. false (nothing queued) for an object that is not Qt's.
+bool qt_ile_ciz(Cizim& cizim, std::function<void(QPainter&)> islem);
+
+// A bitmap keeps its last scaled copy: thumbnails are drawn at the same size frame after
+// frame, and a plain copy of pixels is far cheaper than filtering them again.
+struct OlcekliKopya {
+    QImage resim;
+};
 
 class QtBitmap final : public Bitmap {
 public:
-    explicit QtBitmap(QImage resim) : resim_(std::move(resim)) {}
+    explicit QtBitmap(QImage resim)
+        : resim_(std::move(resim)), kopya_(std::make_shared<OlcekliKopya>()) {}
     int genislik() const override { return resim_.width(); }
     int yukseklik() const override { return resim_.height(); }
     const QImage& resim() const { return resim_; }
+    const std::shared_ptr<OlcekliKopya>& kopya() const { return kopya_; }
 
 private:
     QImage resim_;
+    std::shared_ptr<OlcekliKopya> kopya_;
 };
+
+// Positioned glyphs, origin at the box's top left; shared with the frames that draw them.
+using GlifDizisi = std::shared_ptr<const std::vector<QGlyphRun>>;
 
 class QtYaziDuzeni final : public YaziDuzeni {
 public:
-    QtYaziDuzeni(std::vector<QGlyphRun> parcalar, YaziOlcusu olcu, float w, float h)
+    QtYaziDuzeni(GlifDizisi parcalar, YaziOlcusu olcu, float w, float h)
         : parcalar_(std::move(parcalar)), olcu_(olcu), w_(w), h_(h) {}
     YaziOlcusu olcu() const override { return olcu_; }
     float kutu_genisligi() const override { return w_; }
     float kutu_yuksekligi() const override { return h_; }
-    const std::vector<QGlyphRun>& parcalar() const { return parcalar_; }
+    const GlifDizisi& parcalar() const { return parcalar_; }
 
 private:
-    std::vector<QGlyphRun> parcalar_;  // positioned glyphs, origin at the box's top left
+    GlifDizisi parcalar_;
     YaziOlcusu olcu_;
     float w_, h_;
 };
 
 // Two images: a frame is drawn into `calisan` and, once finished, swapped into `son`,
 // which is what the screen shows. Pixels per DIP is `olcek`.
+struct GolgeOnbellegi;
 struct Tampon {
+    Tampon();
+    ~Tampon();
     QImage calisan;
     QImage son;
+    std::unique_ptr<GolgeOnbellegi> golgeler;  // shadow images, dropped when unused
     bool kayip_benzet = false;  // the next finished frame reports a lost device
     std::function<void()> gosterildi;  // called after a frame was swapped in
 };

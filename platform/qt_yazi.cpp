@@ -58,9 +58,8 @@ public:
             satirlar = yerlestir(duzen, w, genislik, yukseklik);
             kisaltildi = true;
         }
-        std::vector<QGlyphRun> parcalar;
         const QList<QGlyphRun> qparcalar = duzen.glyphRuns();
-        parcalar.assign(qparcalar.begin(), qparcalar.end());
+        auto parcalar = std::make_shared<const std::vector<QGlyphRun>>(qparcalar.begin(), qparcalar.end());
         return std::make_unique<QtYaziDuzeni>(
             std::move(parcalar), YaziOlcusu{genislik, yukseklik, satirlar, kisaltildi}, w, h);
     }

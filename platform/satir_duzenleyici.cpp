@@ -84,6 +84,8 @@ SatirDuzenleyici::~SatirDuzenleyici() {
     if (!edit) return;
     edit->tus = nullptr;
     QObject::disconnect(edit, &QLineEdit::textEdited, edit, nullptr);
+    // The window takes the keys again, as it does after a click outside the edit.
+    if (edit->hasFocus() && edit->parentWidget()) edit->parentWidget()->setFocus();
     edit->hide();
     // Later: this may run inside one of the edit's own event handlers.
     edit->deleteLater();

@@ -24,9 +24,10 @@ std::unique_ptr<SvgBelgesi> SvgBelgesi::olustur(std::string_view metin) {
 
 void SvgBelgesi::ciz(Cizim& cizim, Dikd r) const {
     if (r.w <= 0 || r.h <= 0) return;
-    QPainter* ressam = qt_ressami(cizim);
-    if (!ressam) return;
-    ic_->cizici.render(ressam, QRectF(r.x, r.y, r.w, r.h));
+    QSvgRenderer* cizici = &ic_->cizici;
+    qt_ile_ciz(cizim, [cizici, r](QPainter& ressam) {
+        cizici->render(&ressam, QRectF(r.x, r.y, r.w, r.h));
+    });
 }
 
 }  // namespace platform

@@ -18,7 +18,7 @@ public:
 
     // Draws the document with its view box scaled to fill r, through the drawing object's
     // current transform and clip. Nothing when r is empty or the object is not Qt's (a
-    // test's recorder).
+    // test's recorder). The document must live until the frame ends (it is drawn then).
     void ciz(Cizim& cizim, Dikd r) const;
 
 private:

@@ -6,6 +6,7 @@
 
 #include "tov/jpeg.h"
 #include "tov/olcekle.h"
+#include "tov/resim_toplama.h"
 
 namespace tov {
 
@@ -31,10 +32,19 @@ int32_t yuvarla(double deger) { return std::max(1, static_cast<int32_t>(std::lro
 
 }  // namespace
 
+uint64_t ornek_bayti(const ResimIsi& is) {
+    return static_cast<uint64_t>(is.genislik) * static_cast<uint64_t>(is.yukseklik) *
+           static_cast<uint64_t>(is.bilesen);
+}
+
 ResimSonucu resim_isle(ResimIsi is, const SikistirmaAyari& ayar) {
     ResimSonucu sonuc;
     sonuc.sira = is.sira;
-    sonuc.bayt = is.ornekler.size();
+    sonuc.bayt = ornek_bayti(is);
+    if (!is.jpeg.empty()) {
+        if (!dct_coz(is.jpeg, is.genislik, is.yukseklik, is.bilesen, is.ornekler)) return sonuc;
+        std::string().swap(is.jpeg);
+    }
     if (ayar.gri && is.bilesen == 3) griye_cevir(is);
     if (is.hedef > 0) {
         const double s = is.hedef / std::max(is.genislik, is.yukseklik);
@@ -115,7 +125,7 @@ void Havuz::isci_dongusu() {
             kuyruk.pop_front();
         }
         const uint64_t sira = is.sira;
-        const uint64_t bayt = is.ornekler.size();
+        const uint64_t bayt = ornek_bayti(is);
         ResimSonucu sonuc;
         try {
             sonuc = isleyici(std::move(is), ayar);

@@ -2,10 +2,12 @@
 // The compressor's worker pool. Private to the compressor (tov/sikistir.cpp); declared
 // here for its tests and benchmark.
 //
-// Only the job thread touches qpdf: it decodes an image, queues its samples as a
-// ResimIsi and later writes accepted results back. The workers only transform bytes
-// (gray conversion, Lanczos resampling, JPEG encoding), never holding the lock while
-// they do. The job thread keeps at most as many jobs pending as there are workers, so
+// Only the job thread touches the document: it decodes an image (or, for plain JPEG
+// data, only reads the stored bytes), queues it as a ResimIsi and later writes
+// accepted results back. The workers only transform bytes (decoding queued JPEG data
+// with the library's decoder, gray conversion, Lanczos resampling, JPEG encoding),
+// never holding the lock while they do. Decoding the large JPEGs of scans is the
+// longest step, so it must not run on the one job thread. The job thread keeps at most as many jobs pending as there are workers, so
 // every pending job has a worker of its own.
 //
 // A failure inside a worker (std::bad_alloc while resampling, say) does not end the
@@ -30,6 +32,7 @@ namespace tov {
 struct ResimIsi {
     uint64_t sira = 0;              // index in the candidate list
     std::vector<uint8_t> ornekler;  // genislik x yukseklik x bilesen bytes, rows packed
+    std::string jpeg;               // instead of ornekler: stored DCT data the worker decodes first
     int32_t genislik = 0;
     int32_t yukseklik = 0;
     int32_t bilesen = 0;            // 1 gray, 3 RGB
@@ -54,7 +57,11 @@ struct ResimSonucu {
     std::exception_ptr hata;   // what the worker threw, if anything; then kabul is false
 };
 
-// One job's work: gray conversion when `gri` and 3 components ((299 R + 587 G + 114 B)
+// The sample bytes a job holds once decoded: genislik x yukseklik x bilesen.
+uint64_t ornek_bayti(const ResimIsi& is);
+
+// One job's work: JPEG data decoded first (dct_coz; data that does not decode to
+// exactly the job's size leaves the image as it is), gray conversion when `gri` and 3 components ((299 R + 587 G + 114 B)
 // / 1000, truncated), Lanczos resampling when hedef / longest side < 0.95 (sides
 // rounded half away from zero, at least 1), baseline JPEG at `kalite`; kept when the
 // JPEG is not empty and shorter than 0.95 x ham_boyut. Consumes the samples.

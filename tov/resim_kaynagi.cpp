@@ -206,9 +206,13 @@ void wic_coz(QPDF& pdf, const std::u16string& yol, ResimBilgisi& bilgi, GeciciDo
     const uint64_t n = uint64_t{w} * h;
     if (n > kAzamiPiksel) throw hata("” çok büyük (400 megapikselden fazla).");
 
-    std::vector<uint8_t> renk(3 * n), alfa(n);
+    std::vector<uint8_t> renk, alfa;
     bool gri = true, saydam = false;
     const platform::CozumSonucu sonuc = cozucu.coz(platform::PikselBicimi::rgba, [&](int32_t y, const uint8_t* satir) {
+        if (y == 0) {  // the planes are made once the data has proved decodable
+            renk.assign(3 * n, 0);
+            alfa.assign(n, 0);
+        }
         uint8_t* r = renk.data() + 3 * uint64_t{w} * static_cast<uint64_t>(y);
         uint8_t* a = alfa.data() + uint64_t{w} * static_cast<uint64_t>(y);
         for (uint32_t x = 0; x < w; ++x, satir += 4, r += 3) {

@@ -1,6 +1,7 @@
 #include "tov/resim_toplama.h"
 
 #include <qpdf/Pipeline.hh>
+#include <qpdf/Pl_DCT.hh>
 #include <qpdf/QPDFObjGen.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
@@ -64,6 +65,34 @@ Cozum sinirli_coz(QPDFObjectHandle akis, qpdf_stream_decode_level_e duzey, uint6
     if (toplayici.asildi()) return Cozum::asildi;
     // An unknown filter makes qpdf pipe the raw bytes instead: those are no samples.
     return basarili && suzuldu ? Cozum::tam : Cozum::bozuk;
+}
+
+uint64_t ornek_sayisi(int32_t genislik, int32_t yukseklik, int n) {
+    return static_cast<uint64_t>(genislik) * static_cast<uint64_t>(yukseklik) * static_cast<uint64_t>(n);
+}
+
+// Size and components from the JPEG's frame header (the first SOFn marker); false
+// when the data ends or breaks off before one.
+bool jpeg_cercevesi(const std::string& veri, int32_t& genislik, int32_t& yukseklik, int32_t& bilesen) {
+    auto bayt = [&](size_t i) { return static_cast<uint8_t>(veri[i]); };
+    if (veri.size() < 4 || bayt(0) != 0xFF || bayt(1) != 0xD8) return false;
+    size_t i = 2;
+    while (i + 4 <= veri.size()) {
+        if (bayt(i) != 0xFF) return false;
+        const uint8_t m = bayt(i + 1);
+        if (m == 0xFF) { ++i; continue; }                                           // fill byte
+        if (m == 0x01 || (m >= 0xD0 && m <= 0xD8)) { i += 2; continue; }            // no length
+        const size_t uzunluk = (size_t{bayt(i + 2)} << 8) | bayt(i + 3);
+        if (m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC) {       // SOFn
+            if (uzunluk < 8 || i + 10 > veri.size()) return false;
+            yukseklik = static_cast<int32_t>((size_t{bayt(i + 5)} << 8) | bayt(i + 6));
+            genislik = static_cast<int32_t>((size_t{bayt(i + 7)} << 8) | bayt(i + 8));
+            bilesen = bayt(i + 9);
+            return true;
+        }
+        i += 2 + uzunluk;
+    }
+    return false;
 }
 
 double sayi_ya_da_sifir(QPDFObjectHandle nesne) {
@@ -155,6 +184,12 @@ bool resim_ornekleri(QPDFObjectHandle resim, std::vector<uint8_t>& ornekler, int
                      int32_t& yukseklik, int32_t& bilesen) {
     QPDFObjectHandle sozluk = resim.getDict();
     if (sozluk.hasKey("/Decode")) return false;
+    const std::vector<std::string> filtreler = filtre_listesi(sozluk);
+    if (std::find(filtreler.begin(), filtreler.end(), "/DCTDecode") != filtreler.end()) {
+        std::string jpeg;
+        return dct_verisi(resim, jpeg, genislik, yukseklik, bilesen) &&
+               dct_coz(jpeg, genislik, yukseklik, bilesen, ornekler);
+    }
     genislik = pozitif_tamsayi(sozluk, "/Width");
     yukseklik = pozitif_tamsayi(sozluk, "/Height");
     if (genislik == 0 || yukseklik == 0) return false;
@@ -186,8 +221,7 @@ bool resim_ornekleri(QPDFObjectHandle resim, std::vector<uint8_t>& ornekler, int
         if (n == 0) return false;
     }
 
-    const uint64_t gereken = static_cast<uint64_t>(genislik) * static_cast<uint64_t>(yukseklik) *
-                             static_cast<uint64_t>(n);
+    const uint64_t gereken = ornek_sayisi(genislik, yukseklik, n);
     // Exactly the size the dictionary promises; more is a lying header or a bomb.
     std::vector<uint8_t> veri;
     if (sinirli_coz(resim, qpdf_dl_all, gereken, veri) != Cozum::tam || veri.size() != gereken)
@@ -210,6 +244,40 @@ bool resim_ornekleri(QPDFObjectHandle resim, std::vector<uint8_t>& ornekler, int
     }
     bilesen = taban;
     return true;
+}
+
+bool dct_verisi(QPDFObjectHandle resim, std::string& jpeg, int32_t& genislik, int32_t& yukseklik,
+                int32_t& bilesen) {
+    QPDFObjectHandle sozluk = resim.getDict();
+    if (sozluk.hasKey("/Decode") || !sozluk.getKey("/DecodeParms").isNull()) return false;
+    if (filtre_listesi(sozluk) != std::vector<std::string>{"/DCTDecode"}) return false;
+    genislik = pozitif_tamsayi(sozluk, "/Width");
+    yukseklik = pozitif_tamsayi(sozluk, "/Height");
+    bilesen = bilesen_sayisi(sozluk.getKey("/ColorSpace"));
+    if (genislik == 0 || yukseklik == 0 || bilesen == 0) return false;
+    std::shared_ptr<Buffer> ham = resim.getRawStreamData();
+    jpeg.assign(reinterpret_cast<const char*>(ham->getBuffer()), ham->getSize());
+    return true;
+}
+
+bool dct_coz(const std::string& jpeg, int32_t genislik, int32_t yukseklik, int32_t bilesen,
+             std::vector<uint8_t>& ornekler) {
+    int32_t en = 0, boy = 0, n = 0;
+    if (!jpeg_cercevesi(jpeg, en, boy, n) || en != genislik || boy != yukseklik || n != bilesen)
+        return false;
+    const uint64_t gereken = ornek_sayisi(genislik, yukseklik, bilesen);
+    // The decoder's own error path would leak an exception thrown into it, so the
+    // frame check above is what keeps the collector from ever passing its limit.
+    // Damaged data or no memory: refused alike.
+    try {
+        SinirliToplayici toplayici(ornekler, gereken);
+        Pl_DCT cozucu("dct", &toplayici);
+        cozucu.write(reinterpret_cast<const unsigned char*>(jpeg.data()), jpeg.size());
+        cozucu.finish();
+        return ornekler.size() == gereken;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 std::vector<ResimAdayi> resimleri_topla(QPDF& belge) {

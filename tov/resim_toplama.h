@@ -48,6 +48,22 @@ std::vector<std::string> filtre_listesi(QPDFObjectHandle sozluk);
 bool resim_ornekleri(QPDFObjectHandle resim, std::vector<uint8_t>& ornekler, int32_t& genislik,
                      int32_t& yukseklik, int32_t& bilesen);
 
+// For an image stored as plain DCT data (/Filter /DCTDecode alone, no /DecodeParms,
+// no /Decode) in gray or RGB: its stored bytes and the size its samples must have, so
+// that a worker can decode them with dct_coz. False, outputs unusable, for every other
+// image. Any other image with /DCTDecode among its filters is never decoded at all
+// (resim_ornekleri refuses it): decode parameters such as /ColorTransform would be
+// ignored, and a JPEG can only be measured before decoding when it stands alone.
+bool dct_verisi(QPDFObjectHandle resim, std::string& jpeg, int32_t& genislik, int32_t& yukseklik,
+                int32_t& bilesen);
+
+// Decodes DCT data with the PDF library's own decoder: true when its frame header says
+// exactly genislik x yukseklik with `bilesen` components and it decodes completely to
+// that; the header is read first, so a lying one costs no decoding. Never throws;
+// touches no document and keeps no state, so workers call it at the same time.
+bool dct_coz(const std::string& jpeg, int32_t genislik, int32_t yukseklik, int32_t bilesen,
+             std::vector<uint8_t>& ornekler);
+
 // The images worth re-encoding, in the order of QPDF::getAllObjects; each at most once.
 // `inc` is the largest sayfa_inc among the pages whose own resources list the image,
 // else the largest page size among pages that list any image (11.7 when none does).

@@ -4,6 +4,7 @@
 #include <qpdf/Pl_Discard.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
+#include "platform/bellek_ayari.h"
 #include "platform/dosya.h"
 #include "tov/belge.h"
 #include "tov/hata.h"
@@ -56,6 +57,8 @@ void jpeg_yaz(QPDFObjectHandle akis, const ResimSonucu& sonuc) {
 // Re-encodes the candidates on the pool; progress runs to kResimPayi.
 void resimleri_isle(const std::vector<ResimAdayi>& adaylar, const SikistirmaAyari& ayar,
                     Rapor& rapor, const HavuzAyari& havuz_ayari, SikistirmaSonucu& sonuc) {
+    // Sample buffers pass between threads; keep freed ones from piling up per thread.
+    platform::buyuk_bloklari_iade_et();
     Havuz havuz(havuz_ayari.isci_adedi, ayar, havuz_ayari.isleyici);
     const size_t isci = static_cast<size_t>(havuz.isci_adedi());
     uint64_t bekleyen_bayt = 0;  // samples of queued jobs whose results are not taken yet
@@ -86,12 +89,16 @@ void resimleri_isle(const std::vector<ResimAdayi>& adaylar, const SikistirmaAyar
         rapor.iptal_denetle();  // the wait may have lasted one image's work
 
         ResimIsi is;
-        if (!resim_ornekleri(resim, is.ornekler, is.genislik, is.yukseklik, is.bilesen))
+        if (dct_verisi(resim, is.jpeg, is.genislik, is.yukseklik, is.bilesen)) {
+            is.ham_boyut = is.jpeg.size();
+        } else if (resim_ornekleri(resim, is.ornekler, is.genislik, is.yukseklik, is.bilesen)) {
+            is.ham_boyut = ham_boyut(resim);
+        } else {
             continue;
+        }
         is.sira = i;
         is.hedef = ayar.dpi != 0 ? ayar.dpi * adaylar[i].inc : 0;
-        is.ham_boyut = ham_boyut(resim);
-        bekleyen_bayt += is.ornekler.size();
+        bekleyen_bayt += ornek_bayti(is);
         havuz.ekle(std::move(is));
         sonuclari_uygula(false);
         rapor.bildir(static_cast<double>(i + 1) * kResimPayi / static_cast<double>(n));

@@ -36,14 +36,8 @@ void Baglam::cizgi_ciz(float x1, float y1, float x2, float y2, Renk renk, float 
 }
 
 void Baglam::golge_ciz(Dikd r, float yaricap, float guc) {
-    const Renk golge = tema.renkler[18];
-    for (int n = 6; n >= 1; --n) {
-        const float e = 1.5f * static_cast<float>(n);
-        Renk renk = golge;
-        renk.a = static_cast<float>(7 - n) * guc / 7 * 0.55f * golge.a;
-        dikd_doldur({r.x - 0.6f * e, r.y - 0.3f * e + 2, r.w + 1.2f * e, r.h + 1.2f * e}, renk,
-                    yaricap + e);
-    }
+    if (!cizim) return;
+    cizim->golge_ciz(r, yaricap, guc, tema.renkler[18]);
 }
 
 void Baglam::daire_doldur(float cx, float cy, float yaricap, Renk renk) {

@@ -22,13 +22,11 @@ std::vector<uint8_t> dort_renkli(int w, int h);
 // carrying that orientation follows the start marker.
 std::string jpeg(const std::vector<uint8_t>& ornekler, int w, int h, int bilesen, int yonelim = 0);
 
-// A four-component (CMYK) JPEG of one flat colour, with an Exif orientation.
+// A four-component (CMYK) JPEG with an Exif orientation.
 std::string cmyk_jpeg(int w, int h, int yonelim);
 
 // An 8-bit RGBA PNG of straight-alpha samples (w x h x 4).
 std::string png(const std::vector<uint8_t>& rgba, int w, int h);
-
-void yaz(const std::string& yol, const std::string& veri);
 
 // One page of a resimli_pdf. The image is /Im0; `icerik` draws it.
 struct ResimliSayfa {

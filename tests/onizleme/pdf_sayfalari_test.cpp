@@ -3,10 +3,13 @@
 #include "onizleme/ornekler.h"
 #include "onizleme/sayfa_olgulari.h"
 #include "ortak/ornek_pdf.h"
+#include "ortak/ornek_resim.h"
 #include "tov/hata.h"
 #include "tov/metin.h"
 
 #include <gtest/gtest.h>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFWriter.hh>
 
 #include <cmath>
 #include <filesystem>
@@ -54,6 +57,15 @@ ornek::ResimliSayfa tek_jpeg_sayfa() {
     return s;
 }
 
+// The file again, encrypted with an empty user password (it opens without asking).
+void bos_sifreyle_yaz(const std::string& giris, const std::string& cikis) {
+    QPDF pdf;
+    pdf.processFile(giris.c_str());
+    QPDFWriter yazici(pdf, cikis.c_str());
+    yazici.setR6EncryptionParameters("", "sahip", true, true, true, true, true, true, qpdf_r3p_full, true);
+    yazici.write();
+}
+
 }  // namespace
 
 TEST(SayfaCiz, KutuyaSigdirmaVeBoyutlar) {
@@ -89,12 +101,12 @@ TEST(PdfAc, HataCumleleri) {
     const std::string sifreli = klasor / "sifreli.pdf";
     ortak::sifreli_ornek_pdf(sifreli, {300}, "gizli");
     const std::string metin = klasor / "metin.pdf";
-    ornek::yaz(metin, "Bu bir PDF değil.\n");
+    ortak::dosya_yaz(metin, "Bu bir PDF değil.\n");
     const std::string buyuk = klasor / "buyuk.pdf";
-    ornek::yaz(buyuk, "");
+    ortak::dosya_yaz(buyuk, "");
     std::filesystem::resize_file(buyuk, 4294967296ull);  // sparse: takes no space
     const std::string sinirda = klasor / "sinirda.pdf";
-    ornek::yaz(sinirda, "");
+    ortak::dosya_yaz(sinirda, "");
     std::filesystem::resize_file(sinirda, 4294967295ull);
     std::filesystem::create_directory(klasor / "klasor.pdf");
 
@@ -222,6 +234,8 @@ TEST(HizliYol, CizimIleAyniGorunur) {
     gri.renk = "/DeviceGray";
     const std::string yol = klasor / "tarama.pdf";
     ornek::resimli_pdf(yol, {duz, donmus, gri});
+    const std::string sifreli = klasor / "sifreli_tarama.pdf";
+    bos_sifreyle_yaz(yol, sifreli);
     auto belge = pdf_ac(u(yol));
     struct Durum { int sayfa, donus; };
     for (const Durum d : {Durum{0, 0}, Durum{0, 90}, Durum{1, 0}, Durum{1, 270}, Durum{2, 0}}) {
@@ -231,6 +245,14 @@ TEST(HizliYol, CizimIleAyniGorunur) {
         EXPECT_LT(fark(hizli, cizilen), 4.0) << d.sayfa << " " << d.donus;
         EXPECT_TRUE(hep_opak(hizli));
     }
+    // Encrypted data reaches the decoder decrypted: the same picture.
+    auto sifreli_belge = pdf_ac(u(sifreli));
+    EXPECT_EQ(sayfa_ciz(*sifreli_belge, 0, 128, 128, 0).piksel, sayfa_ciz(*belge, 0, 128, 128, 0).piksel);
+    SayfaOlgulari olgu;
+    std::string veri;
+    auto okuyucu = PdfOkuyucu::ac(*sifreli_belge->gorunum);
+    ASSERT_TRUE(okuyucu);
+    EXPECT_TRUE(okuyucu->sayfa_olgulari(0, olgu, veri) && hizli_yol_uygun(olgu));
     // Page 1 turned a quarter clockwise: the stored top left (red) is now top right.
     const SayfaGoruntusu g = sayfa_ciz(*belge, 1, 128, 128, 0);
     EXPECT_GT(g.genislik, g.yukseklik);

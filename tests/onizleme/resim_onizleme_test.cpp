@@ -2,12 +2,14 @@
 
 #include "onizleme/ornekler.h"
 #include "ortak/ornek_pdf.h"
+#include "ortak/ornek_resim.h"
 #include "tov/hata.h"
 #include "tov/metin.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -27,24 +29,29 @@ bool renk_yakin(const SayfaGoruntusu& g, double x, double y, ornek::Renk r) {
     return std::abs(p[2] - r.r) < 40 && std::abs(p[1] - r.g) < 40 && std::abs(p[0] - r.b) < 40;
 }
 
+using Boyut = std::pair<int, int>;
+
+// resim_bilgisi's size, (-1, -1) when it fails.
+Boyut bilgi(const std::string& yol) {
+    int w = 0, h = 0;
+    return resim_bilgisi(u(yol), w, h) ? Boyut{w, h} : Boyut{-1, -1};
+}
+
+Boyut boyut(const SayfaGoruntusu& g) { return {g.genislik, g.yukseklik}; }
+
 }  // namespace
 
 TEST(ResimOnizleme, BuyukFotografVeYonelimi) {
     ortak::GeciciKlasor klasor;
     const std::vector<uint8_t> ornekler(4000 * 3000 * 3, 128);
     const std::string duz = klasor / "duz.jpg", yan = klasor / "yan.jpg";
-    ornek::yaz(duz, ornek::jpeg(ornekler, 4000, 3000, 3, 1));
-    ornek::yaz(yan, ornek::jpeg(ornekler, 4000, 3000, 3, 6));
-    int w = 0, h = 0;
-    ASSERT_TRUE(resim_bilgisi(u(yan), w, h));
-    EXPECT_EQ(w, 3000);
-    EXPECT_EQ(h, 4000);
+    ortak::dosya_yaz(duz, ornek::jpeg(ornekler, 4000, 3000, 3, 1));
+    ortak::dosya_yaz(yan, ornek::jpeg(ornekler, 4000, 3000, 3, 6));
+    EXPECT_EQ(bilgi(yan), Boyut(3000, 4000));
     const SayfaGoruntusu a = resim_onizleme(u(duz), 256);
-    EXPECT_EQ(a.genislik, 256);
-    EXPECT_EQ(a.yukseklik, 192);
+    EXPECT_EQ(boyut(a), Boyut(256, 192));
     const SayfaGoruntusu b = resim_onizleme(u(yan), 256);
-    EXPECT_EQ(b.genislik, 192);
-    EXPECT_EQ(b.yukseklik, 256);
+    EXPECT_EQ(boyut(b), Boyut(192, 256));
     EXPECT_TRUE(hep_opak(a) && hep_opak(b));
 }
 
@@ -63,11 +70,9 @@ TEST(ResimOnizleme, SekizYonelim) {
     };
     for (const Satir& s : satirlar) {
         const std::string yol = klasor / ("y" + std::to_string(s.yonelim) + ".jpg");
-        ornek::yaz(yol, ornek::jpeg(ornekler, 64, 32, 3, s.yonelim));
+        ortak::dosya_yaz(yol, ornek::jpeg(ornekler, 64, 32, 3, s.yonelim));
         const SayfaGoruntusu g = resim_onizleme(u(yol), 256);
-        const bool yan = s.yonelim >= 5;
-        EXPECT_EQ(g.genislik, yan ? 32 : 64) << s.yonelim;
-        EXPECT_EQ(g.yukseklik, yan ? 64 : 32) << s.yonelim;
+        EXPECT_EQ(boyut(g), s.yonelim >= 5 ? Boyut(32, 64) : Boyut(64, 32)) << s.yonelim;
         EXPECT_TRUE(renk_yakin(g, 0.25, 0.25, s.sol_ust)) << s.yonelim;
         EXPECT_TRUE(renk_yakin(g, 0.75, 0.25, s.sag_ust)) << s.yonelim;
         EXPECT_TRUE(renk_yakin(g, 0.25, 0.75, s.sol_alt)) << s.yonelim;
@@ -80,10 +85,9 @@ TEST(ResimOnizleme, GriJpegEsitRenkler) {
     std::vector<uint8_t> gri(300 * 200);
     for (size_t i = 0; i < gri.size(); ++i) gri[i] = static_cast<uint8_t>(i * 7);
     const std::string yol = klasor / "gri.jpg";
-    ornek::yaz(yol, ornek::jpeg(gri, 300, 200, 1));
+    ortak::dosya_yaz(yol, ornek::jpeg(gri, 300, 200, 1));
     const SayfaGoruntusu g = resim_onizleme(u(yol), 64);
-    EXPECT_EQ(g.genislik, 64);
-    EXPECT_EQ(g.yukseklik, 42);
+    EXPECT_EQ(boyut(g), Boyut(64, 42));
     for (size_t i = 0; i < g.piksel.size(); i += 4) {
         ASSERT_EQ(g.piksel[i], g.piksel[i + 1]);
         ASSERT_EQ(g.piksel[i], g.piksel[i + 2]);
@@ -97,14 +101,10 @@ TEST(ResimOnizleme, SeffafPngDamaUzerinde) {
     std::vector<uint8_t> rgba(100 * 50 * 4, 0);
     rgba[(1 * 100 + 1) * 4 + 3] = 128;
     const std::string yol = klasor / "seffaf.png";
-    ornek::yaz(yol, ornek::png(rgba, 100, 50));
-    int w = 0, h = 0;
-    ASSERT_TRUE(resim_bilgisi(u(yol), w, h));
-    EXPECT_EQ(w, 100);
-    EXPECT_EQ(h, 50);
+    ortak::dosya_yaz(yol, ornek::png(rgba, 100, 50));
+    EXPECT_EQ(bilgi(yol), Boyut(100, 50));
     const SayfaGoruntusu g = resim_onizleme(u(yol), 256);
-    ASSERT_EQ(g.genislik, 100);
-    ASSERT_EQ(g.yukseklik, 50);
+    ASSERT_EQ(boyut(g), Boyut(100, 50));
     const auto p = [&g](int x, int y) { return &g.piksel[(static_cast<size_t>(y) * 100 + x) * 4]; };
     struct Nokta { int x, y, deger; };
     for (const Nokta n : {Nokta{0, 0, 230}, Nokta{7, 7, 230}, Nokta{8, 0, 255}, Nokta{0, 8, 255},
@@ -120,23 +120,18 @@ TEST(ResimOnizleme, SeffafPngDamaUzerinde) {
 TEST(ResimOnizleme, CmykJpegYonelimiyleDoner) {
     ortak::GeciciKlasor klasor;
     const std::string yol = klasor / "cmyk.jpg";
-    ornek::yaz(yol, ornek::cmyk_jpeg(80, 40, 6));
-    int w = 0, h = 0;
-    ASSERT_TRUE(resim_bilgisi(u(yol), w, h));
-    EXPECT_EQ(w, 40);
-    EXPECT_EQ(h, 80);
+    ortak::dosya_yaz(yol, ornek::cmyk_jpeg(80, 40, 6));
+    EXPECT_EQ(bilgi(yol), Boyut(40, 80));
     const SayfaGoruntusu g = resim_onizleme(u(yol), 64);
-    EXPECT_EQ(g.genislik, 32);
-    EXPECT_EQ(g.yukseklik, 64);
+    EXPECT_EQ(boyut(g), Boyut(32, 64));
     EXPECT_TRUE(hep_opak(g));
 }
 
 TEST(ResimOnizleme, ResimOlmayanDosya) {
     ortak::GeciciKlasor klasor;
     const std::string yol = klasor / "not.png";
-    ornek::yaz(yol, "resim değil");
-    int w = 0, h = 0;
-    EXPECT_FALSE(resim_bilgisi(u(yol), w, h));
+    ortak::dosya_yaz(yol, "resim değil");
+    EXPECT_EQ(bilgi(yol), Boyut(-1, -1));
     try {
         resim_onizleme(u(yol), 64);
         ADD_FAILURE() << "atmadı";

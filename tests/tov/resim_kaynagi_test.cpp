@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ortak/hata_metni.h"
 #include "ortak/ornek_pdf.h"
 #include "ortak/ornek_resim.h"
 #include "tov/hata.h"
@@ -254,12 +255,7 @@ struct Cozum {
         tov::wic_coz(pdf, g(k / ad), bilgi, gecici);
     }
     std::string hata(const std::string& ad, const std::string& baytlar) {
-        try {
-            coz(ad, baytlar);
-        } catch (const tov::Hata& h) {
-            return h.what();
-        }
-        return "";
+        return ortak::hata_metni([&] { coz(ad, baytlar); });
     }
 };
 
@@ -319,8 +315,15 @@ TEST(WicCoz, Hatalar) {
         Cozum c;
         EXPECT_EQ(c.hata("dev.png", dev_png), "“dev.png” çok büyük (400 megapikselden fazla).");
     }
-    // Refused from the header: 1.6 GB of samples were never touched.
+    // Decided from the header: 1.6 GB of samples were never touched.
     EXPECT_LT(tov::bellek_bilgisi().tepe_calisma_kumesi, once + (64u << 20));
+    // Exactly 400 megapixels pass the limit (this one then fails for want of data).
+    ortak::PngAyari sinirda = dev;
+    sinirda.genislik = 20000;
+    {
+        Cozum c;
+        EXPECT_EQ(c.hata("sinirda.png", ortak::png(sinirda, "")), "“sinirda.png” çözülemedi.");
+    }
     {
         Cozum c;
         EXPECT_EQ(c.hata("metin.png", "bu bir resim degil"), "“metin.png” okunamadı. Dosya bozuk veya desteklenmiyor.");
@@ -341,12 +344,8 @@ TEST(ResimYaz, DiskDoluysaCumlesi) {
     gecici.yol = u"/dev/full";
     gecici.dosya = std::fopen("/dev/full", "wb");
     ASSERT_NE(gecici.dosya, nullptr);
-    try {
-        tov::resim_yaz(pdf, gecici, 2, 2, {1, 2, 3, 4}, true);
-        ADD_FAILURE();
-    } catch (const tov::Hata& h) {
-        EXPECT_STREQ(h.what(), "Geçici dosyaya yazılamadı (disk dolu olabilir).");
-    }
+    EXPECT_EQ(ortak::hata_metni([&] { tov::resim_yaz(pdf, gecici, 2, 2, {1, 2, 3, 4}, true); }),
+              "Geçici dosyaya yazılamadı (disk dolu olabilir).");
     std::fclose(gecici.dosya);
 }
 

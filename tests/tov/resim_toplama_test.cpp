@@ -232,8 +232,15 @@ TEST(ResimToplama, ReddedilenOrnekler) {
     H decode_li = rgb(120, 100, ham, "");
     decode_li.getDict().replaceKey("/Decode", dizi({tamsayi(0), tamsayi(1), tamsayi(0), tamsayi(1),
                                                     tamsayi(0), tamsayi(1)}));
+    H renk_donusumsuz = rgb(120, 100, jpeg, "/DCTDecode");
+    renk_donusumsuz.getDict().replaceKey("/DecodeParms", H::parse("<< /ColorTransform 0 >>"));
+    H zincir = rgb(120, 100, ortak::deflate(jpeg), "");
+    zincir.getDict().replaceKey("/Filter", dizi({ad("/FlateDecode"), ad("/DCTDecode")}));
     for (const Durum& d : {
              Durum{"bir bayt eksik", rgb(120, 100, ham.substr(1), "")},
+             // qpdf's decoder would ignore the transform: colours would come out wrong.
+             Durum{"ColorTransform 0", renk_donusumsuz},
+             Durum{"Flate sonra DCT", zincir},
              Durum{"bir bayt fazla", rgb(120, 100, ham + "x", "")},
              // The header claims half the height the JPEG has: a lying header.
              Durum{"yalanci JPEG basligi", rgb(120, 50, jpeg, "/DCTDecode")},
@@ -246,6 +253,47 @@ TEST(ResimToplama, ReddedilenOrnekler) {
          }) {
         EXPECT_FALSE(coz(d.resim).tamam) << d.ad;
     }
+}
+
+TEST(ResimToplama, DuzJpegIsciyeGider) {
+    auto belge = ortak::bos_belge();
+    const std::vector<uint8_t> rgb = ortak::foto_ornekleri(120, 100, 3, 5);
+    const std::string jpeg = tov::jpeg_kodla(rgb, 120, 100, 3, 90);
+    auto dct = [&](H filtre, H uzay) {
+        H r = ortak::resim_akisi(*belge, 120, 100, uzay, jpeg, "");
+        r.getDict().replaceKey("/Filter", filtre);
+        return r;
+    };
+    H parametreli = dct(ad("/DCTDecode"), ad("/DeviceRGB"));
+    parametreli.getDict().replaceKey("/DecodeParms", H::parse("<< /ColorTransform 0 >>"));
+    struct Durum { const char* ad; H resim; bool isciye; };
+    for (const Durum& d : {
+             Durum{"ad", dct(ad("/DCTDecode"), ad("/DeviceRGB")), true},
+             Durum{"tek ogeli dizi", dct(dizi({ad("/DCTDecode")}), ad("/DeviceRGB")), true},
+             Durum{"Flate sonra DCT", dct(dizi({ad("/FlateDecode"), ad("/DCTDecode")}), ad("/DeviceRGB")), false},
+             Durum{"DecodeParms", parametreli, false},
+             Durum{"CMYK", dct(ad("/DCTDecode"), ad("/DeviceCMYK")), false},
+             Durum{"indeksli", dct(ad("/DCTDecode"), H::parse("[/Indexed /DeviceRGB 1 <000000FFFFFF>]")), false},
+         }) {
+        std::string veri;
+        int32_t en = 0, boy = 0, bilesen = 0;
+        EXPECT_EQ(tov::dct_verisi(d.resim, veri, en, boy, bilesen), d.isciye) << d.ad;
+        if (d.isciye) {
+            EXPECT_TRUE(veri == jpeg && en == 120 && boy == 100 && bilesen == 3) << d.ad;
+        }
+    }
+
+    // The worker's decoding gives what the job thread's would, and keeps its bounds.
+    const Cozulen is_parcaciginda = coz(dct(ad("/DCTDecode"), ad("/DeviceRGB")));
+    ASSERT_TRUE(is_parcaciginda.tamam);
+    std::vector<uint8_t> iscide;
+    EXPECT_TRUE(tov::dct_coz(jpeg, 120, 100, 3, iscide));
+    EXPECT_EQ(iscide, is_parcaciginda.ornekler);
+    EXPECT_FALSE(tov::dct_coz(jpeg, 120, 50, 3, iscide));  // the dictionary lies: more rows
+    EXPECT_FALSE(tov::dct_coz(jpeg, 60, 200, 3, iscide));  // the same bytes, another shape
+    EXPECT_FALSE(tov::dct_coz(jpeg, 120, 100, 1, iscide));
+    EXPECT_FALSE(tov::dct_coz(jpeg.substr(0, 200), 120, 100, 3, iscide));  // cut off
+    EXPECT_FALSE(tov::dct_coz("kesinlikle JPEG degil", 120, 100, 3, iscide));
 }
 
 TEST(ResimToplama, Indeksli) {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "ortak/hata_metni.h"
 #include "ortak/ornek_pdf.h"
 #include "ortak/ornek_resim.h"
 #include "tov/hata.h"
@@ -69,6 +70,19 @@ std::vector<Sayfa> sayfalar(QPDF& pdf) {
     return sonuc;
 }
 
+// A written PDF read back; the document stays open while its pages are looked at.
+struct Cikti {
+    std::unique_ptr<QPDF> pdf = std::make_unique<QPDF>();
+    std::vector<Sayfa> s;
+};
+
+Cikti oku(const std::string& yol) {
+    Cikti c;
+    c.pdf->processFile(yol.c_str());
+    c.s = sayfalar(*c.pdf);
+    return c;
+}
+
 TEST(ResimdenPdf, UcYolBirdenVeriDegismedenGomulur) {
     GeciciOrtam ortam;
     const std::string foto = ortak::jpeg(40, 20, 3, ortak::jfif(1, 300, 300) + ortak::exif(true, {{274, 6}}));
@@ -83,9 +97,7 @@ TEST(ResimdenPdf, UcYolBirdenVeriDegismedenGomulur) {
     tov::Rapor rapor;
     tov::resimden_pdf({g(ortam / "a.jpg"), g(ortam / "b.png"), g(ortam / "c.bmp")}, g(ortam / "o.pdf"), {}, 0, rapor);
     ASSERT_TRUE(ortak::qpdf_denetimi(ortam / "o.pdf"));
-    QPDF pdf;
-    pdf.processFile((ortam / "o.pdf").c_str());
-    auto s = sayfalar(pdf);
+    auto [pdf, s] = oku(ortam / "o.pdf");
     ASSERT_EQ(s.size(), 3u);
     EXPECT_EQ(ham_veri(s[0].resim), foto);
     EXPECT_EQ(s[0].resim.getDict().getKey("/Filter").getName(), "/DCTDecode");
@@ -199,15 +211,6 @@ TEST(SayfayaYerlestir, CozunurlukKenarVeKagit) {
 
 namespace {
 
-std::string hata_metni(const std::function<void()>& is) {
-    try {
-        is();
-    } catch (const tov::Hata& h) {
-        return h.what();
-    }
-    return "";
-}
-
 TEST(ResimdenPdf, CmykAdobeVeKodlamaTuruneGoreYol) {
     GeciciOrtam ortam;
     const std::string cmyk = ortak::jpeg(16, 16, 4);  // the library writes an Adobe segment
@@ -218,9 +221,7 @@ TEST(ResimdenPdf, CmykAdobeVeKodlamaTuruneGoreYol) {
     tov::Rapor rapor;
     tov::resimden_pdf({g(ortam / "cmyk.jpg"), g(ortam / "cmyk_adobesuz.jpg"), g(ortam / "aritmetik.jpg")},
                       g(ortam / "o.pdf"), {}, 0, rapor);
-    QPDF pdf;
-    pdf.processFile((ortam / "o.pdf").c_str());
-    auto s = sayfalar(pdf);
+    auto [pdf, s] = oku(ortam / "o.pdf");
     ASSERT_EQ(s.size(), 3u);
     EXPECT_EQ(ham_veri(s[0].resim), cmyk);
     EXPECT_EQ(s[0].resim.getDict().getKey("/ColorSpace").getName(), "/DeviceCMYK");
@@ -265,9 +266,9 @@ TEST(ResimdenPdf, Hatalar) {
     const auto calistir = [&](std::vector<std::string> adlar) {
         std::vector<std::u16string> yollar;
         for (const auto& ad : adlar) yollar.push_back(g(ortam / ad));
-        return hata_metni([&] { tov::resimden_pdf(yollar, g(ortam / "o.pdf"), {2, 0}, 1, rapor); });
+        return ortak::hata_metni([&] { tov::resimden_pdf(yollar, g(ortam / "o.pdf"), {2, 0}, 1, rapor); });
     };
-    EXPECT_EQ(hata_metni([&] { tov::resimden_pdf({}, g(ortam / "o.pdf"), {}, 0, rapor); }), "Resim seçilmedi.");
+    EXPECT_EQ(ortak::hata_metni([&] { tov::resimden_pdf({}, g(ortam / "o.pdf"), {}, 0, rapor); }), "Resim seçilmedi.");
     EXPECT_EQ(calistir({"a.jpg", "yok.png", "c.bmp"}), "“yok.png” bulunamadı.");
     EXPECT_EQ(calistir({"a.jpg", "on_iki.jpg"}), "“on_iki.jpg” okunamadı. Dosya bozuk veya desteklenmiyor.");
     EXPECT_EQ(calistir({"dev.png"}), "“dev.png” okunamadı. Dosya bozuk veya desteklenmiyor.");
@@ -280,7 +281,7 @@ TEST(ResimdenPdf, Hatalar) {
         if (p == 50) std::filesystem::remove(ortam / "a.jpg");
     };
     const std::string cumle =
-        hata_metni([&] { tov::resimden_pdf({g(ortam / "c.bmp"), g(ortam / "a.jpg")}, g(ortam / "o.pdf"), {}, 0, siliyor); });
+        ortak::hata_metni([&] { tov::resimden_pdf({g(ortam / "c.bmp"), g(ortam / "a.jpg")}, g(ortam / "o.pdf"), {}, 0, siliyor); });
     EXPECT_EQ(cumle.rfind("Dosya kaydedilemedi: ", 0), 0u) << cumle;
     EXPECT_TRUE(cumle.ends_with("“a.jpg” okunamadı.")) << cumle;
     EXPECT_FALSE(std::filesystem::exists(ortam / "o.pdf"));
@@ -293,7 +294,7 @@ TEST(ResimdenPdf, GeciciDosyaAcilamazsa) {
     ortak::dosya_yaz(ortam / "c.bmp", ortak::bmp(2, 2, std::string(12, 'c'), 0));
     setenv("TMPDIR", (ortam / "olmayan").c_str(), 1);
     tov::Rapor rapor;
-    EXPECT_EQ(hata_metni([&] { tov::resimden_pdf({g(ortam / "c.bmp")}, g(ortam / "o.pdf"), {}, 0, rapor); }),
+    EXPECT_EQ(ortak::hata_metni([&] { tov::resimden_pdf({g(ortam / "c.bmp")}, g(ortam / "o.pdf"), {}, 0, rapor); }),
               "Geçici dosya oluşturulamadı.");
     EXPECT_FALSE(std::filesystem::exists(ortam / "o.pdf"));
 }
@@ -306,13 +307,11 @@ TEST(ResimdenPdf, OndalikAyiriciYerelAyardanBagimsiz) {
     GeciciOrtam ortam;
     ortak::dosya_yaz(ortam / "a.jpg", ortak::jpeg(300, 200, 3, ortak::jfif(1, 300, 300)));
     tov::Rapor rapor;
-    const std::string hata = hata_metni([&] { tov::resimden_pdf({g(ortam / "a.jpg")}, g(ortam / "o.pdf"), {}, 1, rapor); });
+    const std::string hata = ortak::hata_metni([&] { tov::resimden_pdf({g(ortam / "a.jpg")}, g(ortam / "o.pdf"), {}, 1, rapor); });
     std::locale::global(eski);
     std::setlocale(LC_ALL, "C");
-    ASSERT_EQ(hata, "");
-    QPDF pdf;
-    pdf.processFile((ortam / "o.pdf").c_str());
-    auto s = sayfalar(pdf);
+    ASSERT_EQ(hata, "(hata yok)");
+    auto [pdf, s] = oku(ortam / "o.pdf");
     ASSERT_EQ(s.size(), 1u);
     EXPECT_EQ(s[0].icerik, "q 72.0000 0.0000 0.0000 48.0000 14.1700 14.1700 cm /Im0 Do Q");
     EXPECT_EQ(s[0].kutu, (std::vector<double>{0, 0, 100.34, 76.34}));

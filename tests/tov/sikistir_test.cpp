@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <new>
 
 #include "ortak/ornek_pdf.h"
@@ -26,7 +27,10 @@ constexpr tov::SikistirmaAyari kHafif{0, 80, false};
 constexpr tov::SikistirmaAyari kGuclu{120, 60, false};
 
 std::u16string g(const std::string& s) { return tov::genislet(s); }
-bool var(const std::string& yol) { return std::filesystem::exists(yol); }
+// Neither the output nor its temporary file is left.
+bool iz_yok(const std::string& yol) {
+    return !std::filesystem::exists(yol) && !std::filesystem::exists(yol + ".tmp");
+}
 
 H jpeg_akisi(QPDF& belge, int en, int boy, int kalite, unsigned tohum) {
     const std::string jpeg = tov::jpeg_kodla(ortak::foto_ornekleri(en, boy, 3, tohum), en, boy, 3, kalite);
@@ -58,6 +62,14 @@ void a4_fotolu_pdf(const std::string& yol) {
     resim.getDict().replaceKey("/SMask", ortak::foto_akisi(*belge, 600, 450, 1, 8));
     ortak::resimli_sayfa(*belge, 595.28, 841.89, {resim});
     ortak::belge_yaz(*belge, yol);
+}
+
+// A pool of `isci` workers whose step first calls `once` with the job's number (1, 2, ...).
+tov::HavuzAyari gozlenen_havuz(int isci, std::atomic<int>& sayac, std::function<void(int)> once) {
+    return {isci, [&sayac, once](tov::ResimIsi is, const tov::SikistirmaAyari& a) {
+                once(++sayac);
+                return tov::resim_isle(std::move(is), a);
+            }};
 }
 
 struct Calisma {
@@ -114,15 +126,12 @@ TEST(Sikistir, HafifDuzeyResimlereDokunmaz) {
     sayfa.replaceKey("/Thumb", ortak::foto_akisi(*belge, 100, 100, 3, 4));
     ortak::belge_yaz(*belge, k / "g.pdf");
 
-    int is_sayisi = 0;
-    tov::HavuzAyari havuz{2, [&](tov::ResimIsi is, const tov::SikistirmaAyari& a) {
-                              ++is_sayisi;
-                              return tov::resim_isle(std::move(is), a);
-                          }};
+    std::atomic<int> is_sayisi{0};
+    const tov::HavuzAyari havuz = gozlenen_havuz(2, is_sayisi, [](int) {});
     Calisma c;
     const tov::SikistirmaSonucu s = tov::sikistir(g(k / "g.pdf"), g(k / "c.pdf"), kHafif, c.rapor, havuz);
     EXPECT_EQ(s.kucultulen, 0);
-    EXPECT_EQ(is_sayisi, 0);
+    EXPECT_EQ(is_sayisi.load(), 0);
     EXPECT_EQ(c.yuzdeler.front(), 70);  // nothing before the save
     QPDF cikti;
     cikti.processFile((k / "c.pdf").c_str());
@@ -141,8 +150,7 @@ TEST(Sikistir, KazancYoksaKayitYapilmaz) {
     } catch (const tov::Hata& h) {
         EXPECT_STREQ(h.what(), "Dosya zaten optimize edilmiş, daha fazla küçültülemedi. Kayıt yapılmadı.");
     }
-    EXPECT_FALSE(var(k / "iki.pdf"));
-    EXPECT_FALSE(var(k / "iki.pdf.tmp"));
+    EXPECT_TRUE(iz_yok(k / "iki.pdf"));
 }
 
 // Eight candidates, each a 300 x 300 photo stored as Flate.
@@ -164,30 +172,23 @@ TEST(Sikistir, IptalCiktiBirakmaz) {
     // Pressed while images are in the workers: the pool stops within one image each.
     Calisma c;
     std::atomic<int> is_sayisi{0};
-    tov::HavuzAyari havuz{2, [&](tov::ResimIsi is, const tov::SikistirmaAyari& a) {
-                              ++is_sayisi;
-                              c.iptal = true;
-                              return tov::resim_isle(std::move(is), a);
-                          }};
+    const tov::HavuzAyari havuz = gozlenen_havuz(2, is_sayisi, [&](int) { c.iptal = true; });
     EXPECT_THROW(tov::sikistir(g(k / "g.pdf"), g(k / "c.pdf"), kGuclu, c.rapor, havuz), tov::Iptal);
     EXPECT_LE(is_sayisi.load(), 2);
-    EXPECT_FALSE(var(k / "c.pdf"));
-    EXPECT_FALSE(var(k / "c.pdf.tmp"));
+    EXPECT_TRUE(iz_yok(k / "c.pdf"));
 }
 
 TEST(Sikistir, IscideBellekBitinceIsBiter) {
     GeciciKlasor k;
     sekiz_resimli_pdf(k / "g.pdf");
     std::atomic<int> is_sayisi{0};
-    tov::HavuzAyari havuz{3, [&](tov::ResimIsi is, const tov::SikistirmaAyari& a) {
-                              if (++is_sayisi == 2) throw std::bad_alloc();
-                              return tov::resim_isle(std::move(is), a);
-                          }};
+    const tov::HavuzAyari havuz = gozlenen_havuz(3, is_sayisi, [](int sira) {
+        if (sira == 2) throw std::bad_alloc();
+    });
     Calisma c;
     EXPECT_THROW(tov::sikistir(g(k / "g.pdf"), g(k / "c.pdf"), kGuclu, c.rapor, havuz), std::bad_alloc);
     EXPECT_LT(is_sayisi.load(), 8);
-    EXPECT_FALSE(var(k / "c.pdf"));
-    EXPECT_FALSE(var(k / "c.pdf.tmp"));
+    EXPECT_TRUE(iz_yok(k / "c.pdf"));
 }
 
 TEST(Sikistir, DokunulmayanlarVeSayim) {
@@ -208,11 +209,13 @@ TEST(Sikistir, DokunulmayanlarVeSayim) {
                                                 std::string(foto.size() * 64, '\0')),
                                  "/FlateDecode");
     H kazancsiz = jpeg_akisi(*belge, 600, 600, 20, 6);  // re-encoded at 60 it only grows
-    std::vector<H> dokunulmaz = {renk_anahtarli, matte_li, yumusak, bomba, kazancsiz};
+    H yalanci = jpeg_akisi(*belge, 1200, 900, 95, 7);
+    yalanci.getDict().replaceKey("/Height", H::newInteger(450));  // the JPEG has twice as many rows
+    std::vector<H> dokunulmaz = {renk_anahtarli, matte_li, yumusak, bomba, kazancsiz, yalanci};
     std::vector<std::string> onceki;
     for (H r : dokunulmaz) onceki.push_back(icerik(r));
     ortak::resimli_sayfa(*belge, 595.28, 841.89, {paylasilan, tek, renk_anahtarli});
-    ortak::resimli_sayfa(*belge, 595.28, 841.89, {paylasilan, matte_li, bomba, kazancsiz});
+    ortak::resimli_sayfa(*belge, 595.28, 841.89, {paylasilan, matte_li, bomba, kazancsiz, yalanci});
     ortak::belge_yaz(*belge, k / "g.pdf");
 
     Calisma c;
@@ -225,7 +228,8 @@ TEST(Sikistir, DokunulmayanlarVeSayim) {
     EXPECT_TRUE(sayfa_resmi(cikti, 0, 1).getDict().getKey("/ColorSpace").isNameAndEquals("/DeviceGray"));
     std::vector<H> sonraki = {sayfa_resmi(cikti, 0, 2), sayfa_resmi(cikti, 1, 1),
                                     sayfa_resmi(cikti, 1, 1).getDict().getKey("/SMask"),
-                                    sayfa_resmi(cikti, 1, 2), sayfa_resmi(cikti, 1, 3)};
+                                    sayfa_resmi(cikti, 1, 2), sayfa_resmi(cikti, 1, 3),
+                                    sayfa_resmi(cikti, 1, 4)};
     for (size_t i = 0; i < sonraki.size(); ++i) {
         EXPECT_EQ(sonraki[i].getDict().getKey("/Width").getIntValue(),
                   dokunulmaz[i].getDict().getKey("/Width").getIntValue()) << i;

@@ -170,7 +170,6 @@ TEST(Kare, IpucuKenardaIceriCekilirAltaTasincaUsteGecer) {
     ui::Baglam& b = d.baglam;
     const std::u16string metin = u"Döndür";  // 6 characters of 6 DIPs at size 12
     const float bw = 6 * sahte::karakter_genisligi(12) + 16;
-    // The box is the last fill (after the six shadow layers).
     auto kutu = [&] { return d.turden(sahte::Tur::doldur).back().r; };
     b.fare_konumu(790, 590);
     d.kare(KARE, [&] { b.ipucu = metin; });

@@ -72,15 +72,21 @@ TEST(Cizim, KorumalarVeKenarlikIcerde) {
 }
 
 TEST(Cizim, GolgeAltiKatmanDistakiEnSoluk) {
-    sahte::Duzenek d;
-    d.kare(0.016f, [&] { d.baglam.golge_ciz({100, 100, 50, 20}, 8, 1); });
-    const auto katmanlar = d.turden(sahte::Tur::doldur);
-    ASSERT_EQ(katmanlar.size(), 6u);
+    const auto katmanlar = platform::golge_katmanlari({100, 100, 50, 20}, 8, 1, {0, 0, 0, 0.05f});
     EXPECT_FLOAT_EQ(katmanlar[0].r.x, 100 - 0.6f * 9);
     EXPECT_FLOAT_EQ(katmanlar[0].r.y, 100 - 0.3f * 9 + 2);
+    EXPECT_FLOAT_EQ(katmanlar[0].r.w, 50 + 1.2f * 9);
     EXPECT_FLOAT_EQ(katmanlar[0].yaricap, 17);
     EXPECT_FLOAT_EQ(katmanlar[0].renk.a, 1.0f / 7 * 0.55f * 0.05f);
+    EXPECT_FLOAT_EQ(katmanlar[5].r.x, 100 - 0.6f * 1.5f);
     EXPECT_FLOAT_EQ(katmanlar[5].renk.a, 6.0f / 7 * 0.55f * 0.05f);
+    // The context hands the palette's shadow colour down.
+    sahte::Duzenek d;
+    d.kare(0.016f, [&] { d.baglam.golge_ciz({100, 100, 50, 20}, 8, 0.5f); });
+    const auto golgeler = d.turden(sahte::Tur::golge);
+    ASSERT_EQ(golgeler.size(), 1u);
+    EXPECT_FLOAT_EQ(golgeler[0].renk.a, 0.05f);
+    EXPECT_FLOAT_EQ(golgeler[0].kalinlik, 0.5f);
 }
 
 TEST(Tema, PaletDegerleri) {
@@ -169,6 +175,26 @@ TEST_P(Piksel, BitmapOlceklenirVeAygitKusagi) {
     b.kare([&] { b.bitmap_ciz(bitmap.get(), {20, 20, 40, 40}, 1); });
     EXPECT_EQ(renk(grafik->son_kare(), 40, 40), 0x2563ebu);
     EXPECT_EQ(renk(grafik->son_kare(), 61, 40), 0xf4f5f8u);
+}
+
+TEST_P(Piksel, GolgeKatmanlarlaAyni) {
+    b.tema = ui::koyu_tema();  // the stronger shadow
+    const Dikd r{40.3f, 20.6f, 60, 30};
+    for (float guc : {1.0f, 0.5f}) {
+        b.kare([&] { b.golge_ciz(r, 8, guc); });
+        const platform::Goruntu onbellekten = grafik->son_kare();
+        b.kare([&] {
+            for (const auto& k : platform::golge_katmanlari(r, 8, guc, b.tema.renkler[18]))
+                b.dikd_doldur(k.r, k.renk, k.yaricap);
+        });
+        const platform::Goruntu dogrudan = grafik->son_kare();
+        int en_buyuk_fark = 0;
+        for (std::size_t i = 0; i < dogrudan.bgra.size(); ++i)
+            en_buyuk_fark = std::max(en_buyuk_fark, std::abs(int{onbellekten.bgra[i]} - int{dogrudan.bgra[i]}));
+        EXPECT_LE(en_buyuk_fark, 3) << guc;
+        // The shadow is there: below the rectangle it is darker than the background.
+        EXPECT_LT(renk(dogrudan, 70, 55) & 0xff, 0x18u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Olcek, Piksel, ::testing::Values(1.0f, 1.5f));

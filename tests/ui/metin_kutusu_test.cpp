@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -25,6 +26,7 @@ struct PencereDuzenegi {
     std::vector<bool> yanitlar;             // what metin_kutusu answered, frame by frame
     std::vector<platform::Mesaj> tuslar;    // key records that reached the window procedure
     bool giris_goruldu = false;             // a frame saw tus_basildi(Enter)
+    bool kacis_goruldu = false;             // a frame saw tus_basildi(Escape)
 
     PencereDuzenegi() {
         pencere.islev_ayarla([this](platform::Pencere&, const platform::Mesaj& m) {
@@ -43,9 +45,13 @@ struct PencereDuzenegi {
 
     void ciz() {
         giris_goruldu = giris_goruldu || b.tus_basildi(platform::TUS_GIRIS);
+        kacis_goruldu = kacis_goruldu || b.tus_basildi(platform::TUS_KACIS);
         if (cizilsin)
             yanitlar.push_back(b.metin_kutusu(KUTU, {20, 30, 200, 36}, metin, u"örn. 1-3", false));
+        if (ikincisi) b.metin_kutusu(ui::kimlik_uret("ikinci"), {20, 90, 200, 36}, ikinci, u"", hata);
     }
+    bool ikincisi = false, hata = false;
+    std::u16string ikinci = u"2, 4-7";
 
     void kare() { pencere.simdi_ciz(); }
     // Every waiting event (a frame asked for by typing, deferred deletions).
@@ -134,6 +140,8 @@ TEST(MetinKutusu, TuslarPencereyeSizmaz) {
     QTest::keyClick(e, Qt::Key_Escape);
     d.isle();
     EXPECT_TRUE(d.tuslar.empty());
+    EXPECT_TRUE(d.kacis_goruldu);  // Escape is handed to the context as well
+    EXPECT_FALSE(d.giris_goruldu);
     EXPECT_TRUE(e->hasFocus());  // Tab did not move the focus
 }
 
@@ -148,6 +156,7 @@ TEST(MetinKutusu, CizilmeyenKutuYokOlurVeMetniyleGeriGelir) {
     d.isle();
     EXPECT_TRUE(d.b.metin_kutulari.empty());
     EXPECT_TRUE(d.editler().empty());
+    EXPECT_TRUE(platform::qt_penceresi(d.pencere)->hasFocus());  // the focus went back
 
     d.cizilsin = true;
     d.yanitlar.clear();
@@ -165,6 +174,30 @@ TEST(MetinKutusu, DpiDegisinceYaziTipiYenilenir) {
     d.b.dpi_ayarla(144);
     d.kare();
     EXPECT_DOUBLE_EQ(e->font().pointSizeF(), 20 * 72.0 / 96);  // trunc(13.5 × 1.5)
+}
+
+// The edit shows the palette's colours inside the drawn box; with TOVUSKE_KARE_KLASORU set
+// the window, edits included, is written there for a person to look at.
+TEST(MetinKutusu, EditPaletinRenkleriyle) {
+    for (bool koyu : {false, true}) {
+        PencereDuzenegi d;
+        d.ikincisi = true;
+        d.hata = koyu;
+        d.b.tema = koyu ? ui::koyu_tema() : ui::acik_tema();
+        QLineEdit* e = d.odaklanmis_edit();
+        ASSERT_TRUE(e);
+        for (int i = 0; i < 30; ++i) d.kare();  // the focus halo eases in
+        QWidget* w = platform::qt_penceresi(d.pencere);
+        const QImage resim = w->grab().toImage();
+        const ui::Renk yuzey = d.b.tema.renkler[1];
+        const QColor beklenen(static_cast<int>(yuzey.r * 255), static_cast<int>(yuzey.g * 255),
+                              static_cast<int>(yuzey.b * 255));
+        EXPECT_EQ(resim.pixelColor(e->geometry().right() - 2, e->geometry().center().y()), beklenen);
+        if (const char* klasor = std::getenv("TOVUSKE_KARE_KLASORU")) {
+            EXPECT_TRUE(resim.save(QString(klasor) + (koyu ? "/metin_kutusu_koyu.png"
+                                                            : "/metin_kutusu_acik.png")));
+        }
+    }
 }
 
 }  // namespace

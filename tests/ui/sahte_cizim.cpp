@@ -86,6 +86,9 @@ public:
                    platform::Cizgi cizgi) override {
         ekle(kayit(Tur::cizgi, tasi({x1, y1, x2 - x1, y2 - y1}), renk, 0, k, cizgi));
     }
+    void golge_ciz(platform::Dikd r, float yaricap, float guc, platform::Renk golge) override {
+        ekle(kayit(Tur::golge, tasi(r), golge, yaricap, guc));
+    }
     void bitmap_ciz(const platform::Bitmap&, platform::Dikd r, float opaklik) override {
         ekle(kayit(Tur::bitmap, tasi(r), platform::Renk{1, 1, 1, opaklik}));
     }

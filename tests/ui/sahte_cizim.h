@@ -14,14 +14,14 @@
 
 namespace sahte {
 
-enum class Tur { doldur, ciz, elips, cizgi, bitmap, yazi };
+enum class Tur { doldur, ciz, elips, cizgi, golge, bitmap, yazi };
 
 struct Kayit {
     Tur tur = Tur::doldur;
     platform::Dikd r;         // in window coordinates (translation applied)
     platform::Renk renk;
     float yaricap = 0;
-    float kalinlik = 0;
+    float kalinlik = 0;         // stroke width; a shadow's strength
     platform::Cizgi cizgi = platform::Cizgi::duz;
     std::u16string metin;     // text as laid out (ellipsis included)
     bool kirpik = false;      // a clip was active
