@@ -37,3 +37,19 @@ void* operator new(std::size_t boyut) {
 
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+// The other forms, as the standard library builds them on the two above, so that the
+// sanitizer's own versions never pair with these.
+void* operator new(std::size_t boyut, const std::nothrow_t&) noexcept {
+    try {
+        return ::operator new(boyut);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t boyut) { return ::operator new(boyut); }
+void* operator new[](std::size_t boyut, const std::nothrow_t& t) noexcept { return ::operator new(boyut, t); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
