@@ -94,7 +94,7 @@ void yaz(QPDF& belge, platform::YazmaDosyasi& dosya, Rapor& rapor, double taban,
     yazici.setOutputPipeline(&boru);
     yazici.setObjectStreamMode(qpdf_o_generate);
     yazici.setStaticID(false);
-    // qpdf 11 defaults to no decoding; newer versions decode the generalized filters.
+    // Set, not left to the library default: a different level would change every output.
     yazici.setDecodeLevel(qpdf_dl_generalized);
     // With decoding on, qpdf 11 would drop the input's encryption; keep it.
     if (belge.isEncrypted()) yazici.copyEncryptionParameters(belge);
