@@ -2,7 +2,7 @@
 # Page thumbnails in a 192-pixel box, every page: this program's preview functions
 # (pdf_ac + sayfa_ciz) against poppler's `pdftoppm -scale-to 192`, on a 200-page text PDF
 # and a 100-page scanned PDF (one full-page JPEG a page). Best of three runs each, files
-# in the page cache. Prints pages per second and the ratio.
+# in the page cache. Prints pages per second and the ratio (pdftoppm's time over ours).
 set -euo pipefail
 kok=$(cd "$(dirname "$0")/.." && pwd)
 derleme=${TOVUSKE_BENCH_DERLEME:-$kok/build-bench}
@@ -14,14 +14,14 @@ gecici=$(mktemp -d)
 trap 'rm -rf "$gecici"' EXIT
 "$olcum" yap "$gecici"
 
-# Best wall time of three pdftoppm runs over every page, PPM output (its cheapest).
+# Best wall time of three pdftoppm runs over every page. Its pages go to standard output
+# and on to /dev/null: no file is written, as on our side, which keeps the pixels.
 pdftoppm_olc() {
     local en_iyi=""
     for _ in 1 2 3; do
-        rm -rf "$gecici/cikti" && mkdir "$gecici/cikti"
         local bas son
         bas=$(date +%s.%N)
-        pdftoppm -scale-to 192 "$1" "$gecici/cikti/s"
+        pdftoppm -scale-to 192 "$1" > /dev/null
         son=$(date +%s.%N)
         en_iyi=$(awk -v a="$bas" -v b="$son" -v e="$en_iyi" 'BEGIN { s = b - a; if (e == "" || s < e) e = s; printf "%.6f", e }')
     done

@@ -9,7 +9,8 @@
 
 #include "onizleme/sayfa_goruntusu.h"
 
-// One PDF kept open by the worker across requests; closed by destroying it.
+// One PDF kept open by the worker across requests; closed by destroying it, which
+// throws nothing.
 class OnizlemeBelgesi {
 public:
     virtual ~OnizlemeBelgesi() = default;

@@ -1,8 +1,10 @@
 #include "onizleme/onizleme_servisi.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <new>
+#include <type_traits>
 
 #include "tov/hata.h"
 #include "tov/metin.h"
@@ -41,7 +43,10 @@ int32_t OnizlemeServisi::genislik_sinifi(int32_t genislik) {
 void OnizlemeServisi::isci_dongusu() {
     std::unique_lock<std::mutex> kilit(kilit_);
     while (!dur_) {
-        if (!bir_istek_isle(kilit) && !dur_) kosul_.wait(kilit);
+        const Adim adim = bir_istek_isle(kilit);
+        if (adim == Adim::bos && !dur_) kosul_.wait(kilit);
+        // Short of memory: the request stays queued and is tried again a little later.
+        if (adim == Adim::yer_yok && !dur_) kosul_.wait_for(kilit, std::chrono::milliseconds(50));
     }
     kilit.unlock();
     acik_belgeler_.clear();  // the worker closes what it opened
@@ -49,31 +54,60 @@ void OnizlemeServisi::isci_dongusu() {
 
 bool OnizlemeServisi::isci_adimi() {
     std::unique_lock<std::mutex> kilit(kilit_);
-    return bir_istek_isle(kilit);
+    return bir_istek_isle(kilit) != Adim::bos;
 }
 
-bool OnizlemeServisi::bir_istek_isle(std::unique_lock<std::mutex>& kilit) {
+OnizlemeServisi::Adim OnizlemeServisi::bir_istek_isle(std::unique_lock<std::mutex>& kilit) {
     kapatilacaklari_kapat();
-    if (istekler_.empty()) return false;
-    const IstekAnahtari anahtar = std::move(istekler_.back().anahtar);
+    if (istekler_.empty()) return Adim::bos;
+    // Room for the answer and for its failure sentence is made before the request is
+    // taken: a request once taken is always answered.
+    std::string yedek_hata;
+    try {
+        if (sonuclar_.size() == sonuclar_.capacity()) {
+            sonuclar_.reserve(std::max<size_t>(8, 2 * sonuclar_.capacity()));
+        }
+        yedek_hata = kGenelHata;
+    } catch (const std::bad_alloc&) {
+        return Adim::yer_yok;
+    }
+    OnizlemeIsi cevap;
+    cevap.anahtar = std::move(istekler_.back().anahtar);
     istekler_.pop_back();
 
-    OnizlemeIsi cevap;
-    cevap.anahtar = anahtar;
-    const auto damga = damgalar_.find(anahtar);
+    const auto damga = damgalar_.find(cevap.anahtar);
     const bool taze = damga != damgalar_.end() &&
                       (damga->second == -1 || damga->second + kBayatlikPayi >= kare_sayaci_);
     if (taze) {
         // Stale requests are answered empty under the same hold; fresh ones are made unlocked.
+        islenen_ = &cevap.anahtar;
+        islenen_unutuldu_ = false;
         kilit.unlock();
-        cevapla(anahtar, cevap);
+        cevapla(cevap, std::move(yedek_hata));
         kilit.lock();
+        islenen_ = nullptr;
+        // Its file was forgotten meanwhile: answered as a stale request, so that neither
+        // the old picture nor the failure outlives the forgetting.
+        if (islenen_unutuldu_) {
+            cevap.goruntu = {};
+            cevap.bilgi = {};
+        }
     }
-    cevap_ekle(std::move(cevap));
-    return true;
+    static_assert(std::is_nothrow_move_constructible_v<OnizlemeIsi>);
+    sonuclar_.push_back(std::move(cevap));  // cannot fail: room was made above
+    if (!mesaj_gonderildi_) {
+        try {
+            haber_ver_();
+            mesaj_gonderildi_ = true;
+        } catch (...) {
+            // Not posted: the next answer tries again.
+        }
+    }
+    return Adim::cevaplandi;
 }
 
-void OnizlemeServisi::cevapla(const IstekAnahtari& anahtar, OnizlemeIsi& cevap) {
+void OnizlemeServisi::cevapla(OnizlemeIsi& cevap, std::string yedek_hata) noexcept {
+    const IstekAnahtari& anahtar = cevap.anahtar;
     try {
         if (anahtar.tur == kBelgeBilgisi && tov::resim_uzantisi_mi(anahtar.yol)) {
             int32_t genislik = 0, yukseklik = 0;
@@ -103,10 +137,15 @@ void OnizlemeServisi::cevapla(const IstekAnahtari& anahtar, OnizlemeIsi& cevap) 
         }
     } catch (const tov::Hata& h) {
         cevap.bilgi.hazir = true;
-        cevap.bilgi.hata = h.what();
-    } catch (const std::exception&) {
+        try {
+            cevap.bilgi.hata = h.what();
+        } catch (const std::bad_alloc&) {
+            cevap.bilgi.hata = std::move(yedek_hata);
+        }
+    } catch (...) {
+        // Running out of memory, any other exception, even a non-standard one.
         cevap.bilgi.hazir = true;
-        cevap.bilgi.hata = kGenelHata;
+        cevap.bilgi.hata = std::move(yedek_hata);
     }
 }
 
@@ -130,23 +169,6 @@ void OnizlemeServisi::kapatilacaklari_kapat() {
     kapatilacaklar_.clear();
 }
 
-void OnizlemeServisi::cevap_ekle(OnizlemeIsi&& cevap) {
-    try {
-        sonuclar_.push_back(std::move(cevap));
-    } catch (const std::bad_alloc&) {
-        // No room for the picture: hand over the bare answer so its mark is cleared.
-        try {
-            sonuclar_.push_back(OnizlemeIsi{cevap.anahtar, {}, {}});
-        } catch (const std::bad_alloc&) {
-            return;
-        }
-    }
-    if (!mesaj_gonderildi_) {
-        mesaj_gonderildi_ = true;
-        haber_ver_();
-    }
-}
-
 // ---- UI thread ----------------------------------------------------------------------
 
 const ui::Bitmap* OnizlemeServisi::onizleme(int32_t tur, const std::u16string& yol, int32_t sayfa,
@@ -164,7 +186,12 @@ const ui::Bitmap* OnizlemeServisi::onizleme(int32_t tur, const std::u16string& y
         if (!basarisiz) {
             damgalar_[anahtar] = kare_sayaci_;  // renewed on every miss: stays fresh while asked for
             if (istenenler_.insert(anahtar).second) {
-                istekler_.push_back(OnizlemeIstegi{anahtar});
+                try {
+                    istekler_.push_back(OnizlemeIstegi{anahtar});
+                } catch (...) {
+                    istenenler_.erase(anahtar);  // a mark without a request would never be asked again
+                    throw;
+                }
                 kosul_.notify_one();
             }
         }
@@ -189,12 +216,18 @@ const ui::Bitmap* OnizlemeServisi::gorsel_onizleme(const std::u16string& yol, in
 const BelgeBilgisi& OnizlemeServisi::belge_bilgisi(const std::u16string& yol) {
     const auto [kayit, yeni] = bilgiler_.try_emplace(yol);
     if (yeni) {
-        // The record's presence keeps the path from being asked for again.
-        IstekAnahtari anahtar = istek_anahtari(kBelgeBilgisi, yol, 0, 0);
-        std::lock_guard<std::mutex> kilit(kilit_);
-        damgalar_[anahtar] = -1;
-        istekler_.push_back(OnizlemeIstegi{std::move(anahtar)});
-        kosul_.notify_one();
+        // The record's presence keeps the path from being asked for again, so it must not
+        // stay without its request.
+        try {
+            IstekAnahtari anahtar = istek_anahtari(kBelgeBilgisi, yol, 0, 0);
+            std::lock_guard<std::mutex> kilit(kilit_);
+            damgalar_[anahtar] = -1;
+            istekler_.push_back(OnizlemeIstegi{std::move(anahtar)});
+            kosul_.notify_one();
+        } catch (...) {
+            bilgiler_.erase(kayit);
+            throw;
+        }
     }
     return kayit->second;
 }
@@ -225,25 +258,47 @@ void OnizlemeServisi::sonuclari_al(ui::Baglam& baglam) {
             }
             continue;
         }
-        if (!cevap.bilgi.hata.empty()) {
-            basarisizlar_.insert(cevap.anahtar);
-            continue;
+        try {
+            resmi_sakla(baglam, cevap);
+        } catch (const std::bad_alloc&) {
+            // Kept like a bitmap that cannot be made: asked for again on a later frame.
         }
-        if (cevap.goruntu.genislik < 1 || bitmapler_.count(cevap.anahtar) != 0) continue;
-        std::unique_ptr<ui::Bitmap> bitmap = baglam.bitmap_olustur(cevap.goruntu.genislik, cevap.goruntu.yukseklik,
-                                                  cevap.goruntu.piksel.data());
-        if (!bitmap) continue;  // no device now: asked for again on a later frame
-        kullanim_sirasi_.push_front(cevap.anahtar);
-        const uint64_t bayt = static_cast<uint64_t>(cevap.goruntu.genislik) *
-                              static_cast<uint64_t>(cevap.goruntu.yukseklik) * 4;
-        bitmapler_.emplace(cevap.anahtar, OnbellekKaydi{std::move(bitmap), bayt, kullanim_sirasi_.begin()});
-        onbellek_bayti_ += bayt;
     }
     sinira_indir();
     baglam.yeniden_ciz = true;
 }
 
+void OnizlemeServisi::resmi_sakla(ui::Baglam& baglam, const OnizlemeIsi& cevap) {
+    if (!cevap.bilgi.hata.empty()) {
+        basarisizlar_.insert(cevap.anahtar);
+        return;
+    }
+    if (cevap.goruntu.genislik < 1 || bitmapler_.count(cevap.anahtar) != 0) return;
+    std::unique_ptr<ui::Bitmap> bitmap =
+        baglam.bitmap_olustur(cevap.goruntu.genislik, cevap.goruntu.yukseklik, cevap.goruntu.piksel.data());
+    if (!bitmap) return;  // no device now: asked for again on a later frame
+    kullanim_sirasi_.push_front(cevap.anahtar);
+    const uint64_t bayt = static_cast<uint64_t>(cevap.goruntu.genislik) *
+                          static_cast<uint64_t>(cevap.goruntu.yukseklik) * 4;
+    try {
+        bitmapler_.emplace(cevap.anahtar, OnbellekKaydi{std::move(bitmap), bayt, kullanim_sirasi_.begin()});
+    } catch (...) {
+        kullanim_sirasi_.pop_front();  // every node has its entry
+        throw;
+    }
+    onbellek_bayti_ += bayt;
+}
+
 void OnizlemeServisi::unut(const std::u16string& yol) {
+    {
+        // First, as the only step that can fail: a failed unut then changes nothing.
+        std::lock_guard<std::mutex> kilit(kilit_);
+        kapatilacaklar_.push_back(yol);
+        std::erase_if(damgalar_, [&](const auto& damga) { return damga.first.yol == yol; });
+        if (islenen_ != nullptr && islenen_->yol == yol) islenen_unutuldu_ = true;
+        // Queued requests of the file stay: without their stamps they are answered empty.
+        kosul_.notify_one();
+    }
     for (auto kayit = bitmapler_.begin(); kayit != bitmapler_.end();) {
         if (kayit->first.yol == yol) {
             const auto sonraki = std::next(kayit);
@@ -255,11 +310,6 @@ void OnizlemeServisi::unut(const std::u16string& yol) {
     }
     std::erase_if(basarisizlar_, [&](const IstekAnahtari& a) { return a.yol == yol; });
     bilgiler_.erase(yol);
-    std::lock_guard<std::mutex> kilit(kilit_);
-    kapatilacaklar_.push_back(yol);
-    std::erase_if(damgalar_, [&](const auto& damga) { return damga.first.yol == yol; });
-    // Queued requests of the file stay: without their stamps they are answered empty.
-    kosul_.notify_one();
 }
 
 size_t OnizlemeServisi::bekleyen_sayisi() const {

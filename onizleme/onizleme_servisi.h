@@ -50,7 +50,8 @@ public:
     // How the worker runs: on its own thread, or stepped by the caller (tests).
     enum class IsciKipi { kendi_is_parcacigi, elle };
     // Posts the result message to the window; called by the worker under the lock, so it
-    // must only post (never block or call back into the service).
+    // must only post (never block or call back into the service). If it throws, the
+    // message counts as not posted and the next answer posts again.
     using Haberci = std::function<void()>;
 
     // Limits, with their reasons.
@@ -85,7 +86,7 @@ public:
 
     // ---- worker, stepped by hand (IsciKipi::elle only) ---------------------------
     // Closes the documents of forgotten files and answers one queued request; false when
-    // the queue was empty.
+    // the queue was empty. Short of memory the request stays queued (true all the same).
     bool isci_adimi();
     size_t acik_belge_sayisi() const { return acik_belgeler_.size(); }
 
@@ -98,16 +99,23 @@ private:
     using AnahtarHaritasi = std::unordered_map<IstekAnahtari, int64_t, IstekAnahtariOzeti>;
 
     // ---- worker thread: everything here runs without the UI thread's state ---------
+    // What one step of the worker did: nothing to do, answered a request, or could not
+    // make room for an answer (the request stays queued).
+    enum class Adim { bos, cevaplandi, yer_yok };
     void isci_dongusu();
     // Under `kilit` (held by `kilit_tutan`): closes forgotten documents, takes the newest
-    // request and answers it. False when the queue was empty.
-    bool bir_istek_isle(std::unique_lock<std::mutex>& kilit_tutan);
-    void cevapla(const IstekAnahtari& anahtar, OnizlemeIsi& cevap);
+    // request, answers it and posts once per batch. Throws nothing.
+    Adim bir_istek_isle(std::unique_lock<std::mutex>& kilit_tutan);
+    // Fills the answer of cevap.anahtar; every failure becomes its sentence (yedek_hata
+    // when there is no memory even for the sentence).
+    void cevapla(OnizlemeIsi& cevap, std::string yedek_hata) noexcept;
     OnizlemeBelgesi& belge_getir(const std::u16string& yol);
     void kapatilacaklari_kapat();  // under `kilit`
-    void cevap_ekle(OnizlemeIsi&& cevap);  // under `kilit`; posts once per batch
 
     // ---- UI thread ------------------------------------------------------------------
+    // One thumbnail answer into the cache (or the failure into basarisizlar_); on an
+    // exception nothing is kept.
+    void resmi_sakla(ui::Baglam& baglam, const OnizlemeIsi& cevap);
     void sinira_indir();
     void bitmapleri_birak();
     void kaydi_sil(std::unordered_map<IstekAnahtari, OnbellekKaydi, IstekAnahtariOzeti>::iterator kayit);
@@ -127,6 +135,8 @@ private:
     int64_t kare_sayaci_ = 0;
     bool dur_ = false;
     bool mesaj_gonderildi_ = false;
+    const IstekAnahtari* islenen_ = nullptr;  // the request being made unlocked, or null
+    bool islenen_unutuldu_ = false;           // its file was forgotten meanwhile
 
     // Worker only: most recently used first, at most kAcikBelgeSiniri.
     std::list<std::pair<std::u16string, std::unique_ptr<OnizlemeBelgesi>>> acik_belgeler_;

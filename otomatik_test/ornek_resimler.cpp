@@ -87,9 +87,9 @@ void test_png_yaz(const std::u16string& yol) {
 bool test_dosyasi_yaz(const std::u16string& yol, std::string_view veri) {
     std::FILE* dosya = std::fopen(tov::daralt(yol).c_str(), "wb");
     if (!dosya) return false;
-    std::fwrite(veri.data(), 1, veri.size(), dosya);
-    std::fclose(dosya);
-    return true;
+    const bool yazildi = std::fwrite(veri.data(), 1, veri.size(), dosya) == veri.size();
+    // Closing writes what is buffered: a full disk may show only here.
+    return std::fclose(dosya) == 0 && yazildi;
 }
 
 }  // namespace oto

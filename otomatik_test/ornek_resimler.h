@@ -26,7 +26,8 @@ void png_parcasi_yaz(std::string& png, std::string_view tur, std::string_view ve
 void test_png_yaz(const std::u16string& yol);
 
 // Writes `veri` to the file at `yol` in binary mode, replacing it. False when the
-// file cannot be created; nothing is written then.
+// file cannot be created (nothing is written then) or did not take every byte (a full
+// disk; what was written stays).
 bool test_dosyasi_yaz(const std::u16string& yol, std::string_view veri);
 
 }  // namespace oto

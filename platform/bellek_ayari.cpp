@@ -9,4 +9,6 @@ void buyuk_bloklari_yeniden_kullan() {
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
 }
 
+void buyuk_bloklari_iade_et() { mallopt(M_MMAP_THRESHOLD, 1 << 20); }
+
 }  // namespace platform

@@ -4,7 +4,7 @@
 #include <qpdf/Pl_Discard.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
-#include "platform/bellek_iadesi.h"
+#include "platform/bellek_ayari.h"
 #include "platform/dosya.h"
 #include "tov/belge.h"
 #include "tov/hata.h"

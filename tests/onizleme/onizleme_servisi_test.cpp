@@ -5,9 +5,14 @@
 #include <atomic>
 #include <cstdlib>
 #include <chrono>
+#include <functional>
 #include <map>
+#include <new>
 #include <set>
+#include <stdexcept>
 #include <thread>
+
+#include "ayirma_kancasi.h"
 
 #include "ortak/ornek_pdf.h"
 #include "platform/cizim.h"
@@ -23,6 +28,8 @@ struct Kayitlar {
     std::atomic<int> acik{0};
     std::set<std::u16string> bozuklar;  // files that fail to open or decode
     int kenar = 0;                      // > 0: every thumbnail is kenar x kenar pixels
+    std::function<void()> acarken;      // run as a PDF is opened, before anything else
+    std::function<void()> cizerken;     // run as a page is drawn
 };
 
 class SahteBelge : public OnizlemeBelgesi {
@@ -34,6 +41,7 @@ public:
         return sayfa == 2 ? std::pair{100.0, 0.0} : std::pair{612.0, 792.0};
     }
     SayfaGoruntusu sayfa_ciz(int32_t sayfa, int32_t kutu) override {
+        if (k_.cizerken) k_.cizerken();
         k_.cizilenler.push_back(istek_anahtari(kSayfaOnizleme, yol_, sayfa, kutu));
         SayfaGoruntusu g;
         const int32_t kenar = k_.kenar > 0 ? k_.kenar : kutu;
@@ -50,6 +58,7 @@ class SahteKaynak : public OnizlemeKaynagi {
 public:
     explicit SahteKaynak(Kayitlar& k) : k_(k) {}
     std::unique_ptr<OnizlemeBelgesi> pdf_ac(const std::u16string& yol) override {
+        if (k_.acarken) k_.acarken();
         ++k_.acilislar[yol];
         if (k_.bozuklar.count(yol) != 0) throw tov::Hata("“" + tov::dosya_adi(yol) + "” açılamadı.");
         return std::make_unique<SahteBelge>(k_, yol);
@@ -98,10 +107,10 @@ public:
 
 void hedef_ver(ui::Baglam& baglam) { baglam.hedef = std::make_unique<SahteHedef>(); }
 
-class Servis : public ::testing::Test {
-protected:
-    Servis() : servis([this] { ++gonderilen; }, std::make_unique<SahteKaynak>(k),
-                      OnizlemeServisi::IsciKipi::elle) {
+// A service whose worker the test steps by hand, over the fake readers.
+struct Kurulum {
+    Kurulum() : servis([this] { ++gonderilen; }, std::make_unique<SahteKaynak>(k),
+                       OnizlemeServisi::IsciKipi::elle) {
         hedef_ver(baglam);
     }
     void kareler(int n) {
@@ -117,6 +126,10 @@ protected:
     ui::Baglam baglam;
     OnizlemeServisi servis;
 };
+
+class Servis : public ::testing::Test, protected Kurulum {};
+
+const char* const kGenelHata = "Önizleme oluşturulamadı.";
 
 TEST(OnizlemeServisiSinif, GenislikSiniflari) {
     struct Durum { int32_t genislik, sinif; };
@@ -155,6 +168,21 @@ TEST_F(Servis, BayatIstekCizilmedenBosCevaplanir) {
     servis.sonuclari_al(baglam);
     EXPECT_EQ(servis.onbellek_adedi(), 1u);   // the stale answer stored nothing
     EXPECT_TRUE(servis.belge_bilgisi(u"/b.pdf").hazir);
+}
+
+TEST(OnizlemeServisiBayatlik, UcKareSonrasinaKadarTaze) {
+    // Stamped at frame 10: rendered when taken at 13, answered empty at 14.
+    for (const auto& [sayac, cizilir] : {std::pair{13, true}, std::pair{14, false}}) {
+        Kurulum d;
+        d.kareler(10);
+        d.servis.sayfa_onizleme(u"/a.pdf", 0, 64);
+        d.kareler(sayac - 10);
+        ASSERT_TRUE(d.servis.isci_adimi());
+        EXPECT_EQ(d.k.cizilenler.size(), cizilir ? 1u : 0u) << sayac;
+        EXPECT_EQ(d.k.acilislar.count(u"/a.pdf"), cizilir ? 1u : 0u) << sayac;
+        d.servis.sonuclari_al(d.baglam);
+        EXPECT_EQ(d.servis.onbellek_adedi(), cizilir ? 1u : 0u) << sayac;
+    }
 }
 
 TEST_F(Servis, HerPartiIcinTekMesaj) {
@@ -199,6 +227,23 @@ TEST_F(Servis, YakinBoyutBeklerkenYerineGecer) {
     EXPECT_EQ(servis.bekleyen_sayisi(), 1u);                      // class 192 is on its way
     hepsini_isle();
     EXPECT_EQ(k.cizilenler.back().genislik, 192);
+}
+
+TEST(OnizlemeServisiYakin, YerineGecmeSirasi) {
+    // Class 192 stands in with d - 64, d + 64, d - 128, d + 128, in this order; never further.
+    struct Durum { std::vector<int32_t> onbellekte; int32_t gelen; };
+    for (const Durum& d : {Durum{{256, 64}, 256}, Durum{{64, 320}, 64}, Durum{{320}, 320},
+                           Durum{{384, 0}, 0}, Durum{{128, 256, 64, 320}, 128}}) {
+        Kurulum u;
+        for (const int32_t g : d.onbellekte) {
+            if (g > 0) u.servis.sayfa_onizleme(u"/a.pdf", 0, g);
+        }
+        u.hepsini_isle();
+        u.servis.sonuclari_al(u.baglam);
+        const ui::Bitmap* b = u.servis.sayfa_onizleme(u"/a.pdf", 0, 190);
+        EXPECT_EQ(b == nullptr ? 0 : b->genislik(), d.gelen) << d.onbellekte.front();
+        EXPECT_EQ(u.servis.bekleyen_sayisi(), 1u);
+    }
 }
 
 TEST_F(Servis, OnbellekSiniriEnEskiyiAtar) {
@@ -310,6 +355,135 @@ TEST_F(Servis, BelgeBilgisi) {
     EXPECT_EQ(bozuk.hata, "“bozuk.JPG” okunamadı.");
 }
 
+TEST_F(Servis, IsSirasindakiHerHataCumleyeDoner) {
+    // Running out of memory, any other exception, even one that is no standard exception.
+    const std::vector<std::function<void()>> atanlar = {
+        [] { throw std::bad_alloc(); }, [] { throw std::runtime_error("x"); }, [] { throw 7; }};
+    for (size_t i = 0; i < atanlar.size(); ++i) {
+        k.acarken = atanlar[i];
+        const std::u16string yol = u"/" + std::u16string(1, static_cast<char16_t>(u'a' + i)) + u".pdf";
+        const BelgeBilgisi& bilgi = servis.belge_bilgisi(yol);
+        EXPECT_NO_THROW(hepsini_isle());
+        servis.sonuclari_al(baglam);
+        EXPECT_TRUE(bilgi.hazir) << i;
+        EXPECT_EQ(bilgi.hata, kGenelHata) << i;
+        EXPECT_EQ(bilgi.sayfa_adedi, 0) << i;
+    }
+}
+
+TEST(OnizlemeServisiHaberci, GonderilemeyenMesajSonrakiCevaptaYinelenir) {
+    Kayitlar k;
+    int cagri = 0;
+    OnizlemeServisi servis([&] { if (++cagri == 1) throw std::runtime_error("gonderilemedi"); },
+                           std::make_unique<SahteKaynak>(k), OnizlemeServisi::IsciKipi::elle);
+    servis.sayfa_onizleme(u"/a.pdf", 0, 64);
+    servis.sayfa_onizleme(u"/a.pdf", 1, 64);
+    EXPECT_NO_THROW(servis.isci_adimi());
+    EXPECT_NO_THROW(servis.isci_adimi());
+    EXPECT_EQ(cagri, 2);  // the first post failed, so the next answer posts
+    servis.sayfa_onizleme(u"/a.pdf", 2, 64);
+    servis.isci_adimi();
+    EXPECT_EQ(cagri, 2);  // one message outstanding
+}
+
+// A file forgotten while the worker works on it: the answer is that of a stale request,
+// so neither its failure nor its picture outlives the forgetting.
+TEST_F(Servis, IsSirasindaUnutulanDosyaninCevabiKalmaz) {
+    k.bozuklar = {u"/bozuk.pdf"};
+    k.acarken = [this] { servis.unut(u"/bozuk.pdf"); };
+    servis.sayfa_onizleme(u"/bozuk.pdf", 0, 64);
+    hepsini_isle();
+    servis.sonuclari_al(baglam);
+    k.acarken = nullptr;
+    servis.sayfa_onizleme(u"/bozuk.pdf", 0, 64);
+    EXPECT_EQ(servis.bekleyen_sayisi(), 1u);  // the file may be tried again
+
+    // Asked for again while the old content is being drawn: the old picture is not kept.
+    k.cizerken = [this] {
+        servis.unut(u"/a.pdf");
+        servis.sayfa_onizleme(u"/a.pdf", 0, 64);
+    };
+    servis.sayfa_onizleme(u"/a.pdf", 0, 64);
+    hepsini_isle();
+    k.cizerken = nullptr;
+    servis.sonuclari_al(baglam);
+    EXPECT_EQ(servis.onbellek_adedi(), 0u);
+    EXPECT_EQ(servis.sayfa_onizleme(u"/a.pdf", 0, 64), nullptr);
+    hepsini_isle();
+    servis.sonuclari_al(baglam);
+    EXPECT_NE(servis.sayfa_onizleme(u"/a.pdf", 0, 64), nullptr);
+}
+
+// One failed allocation anywhere, at each in turn (paths too long to be kept inside their
+// string): the worker never throws, and no request is lost (information becomes ready, a thumbnail is cached or asked for again).
+TEST(OnizlemeServisiBellek, IsciTekAyirmaHatasindaIstekKaybetmez) {
+    const std::vector<std::pair<int32_t, std::u16string>> resimler = {
+        {kSayfaOnizleme, u"/klasor/uzunca_bir_ad.pdf"}, {kGorselOnizleme, u"/klasor/fotograf_adi.png"}, {kSayfaOnizleme, u"/klasor/bozuk_dosya.pdf"}};
+    int n = 0;
+    for (;; ++n) {
+        Kurulum d;
+        d.k.bozuklar = {u"/klasor/bozuk_dosya.pdf"};
+        const BelgeBilgisi& pdf = d.servis.belge_bilgisi(u"/klasor/uzunca_bir_ad.pdf");
+        const BelgeBilgisi& resim = d.servis.belge_bilgisi(u"/klasor/fotograf_adi.png");
+        for (const auto& [tur, yol] : resimler) d.servis.onizleme(tur, yol, 0, 64);
+        ayirma::bozmaya_kur(n);
+        EXPECT_NO_THROW(d.hepsini_isle()) << n;
+        EXPECT_NO_THROW(d.servis.sonuclari_al(d.baglam)) << n;
+        const bool oldu = ayirma::kaldir();
+        EXPECT_TRUE(pdf.hazir) << n;
+        EXPECT_TRUE(resim.hazir) << n;
+        EXPECT_TRUE(pdf.hata.empty() || pdf.hata == kGenelHata) << n;
+        for (const auto& [tur, yol] : resimler) {
+            const size_t once = d.servis.bekleyen_sayisi();
+            if (d.servis.onizleme(tur, yol, 0, 64) != nullptr || d.servis.bekleyen_sayisi() == once + 1) continue;
+            // Not asked for again: only a remembered failure may do that, until the file is forgotten.
+            d.servis.unut(yol);
+            d.servis.onizleme(tur, yol, 0, 64);
+            EXPECT_EQ(d.servis.bekleyen_sayisi(), once + 1) << n;
+        }
+        if (!oldu) break;
+    }
+    EXPECT_GT(n, 30);  // the failure was tried at every allocation of the work
+}
+
+// The same for the UI thread's calls: one that fails changes nothing, so asking again works.
+TEST(OnizlemeServisiBellek, ArayuzCagrisiYarimKalmaz) {
+    int n = 0;
+    for (;; ++n) {
+        Kurulum d;
+        d.servis.sayfa_onizleme(u"/klasor/uzunca_bir_ad.pdf", 0, 64);
+        d.servis.belge_bilgisi(u"/klasor/uzunca_bir_ad.pdf");
+        d.hepsini_isle();
+        d.servis.sonuclari_al(d.baglam);
+        ayirma::bozmaya_kur(n);
+        bool unut_atti = false;
+        try {
+            d.servis.unut(u"/klasor/uzunca_bir_ad.pdf");
+        } catch (const std::bad_alloc&) {
+            unut_atti = true;
+        }
+        try {
+            d.servis.belge_bilgisi(u"/klasor/bir_baska_ad.pdf");
+        } catch (const std::bad_alloc&) {
+        }
+        try {
+            d.servis.sayfa_onizleme(u"/klasor/bir_baska_ad.pdf", 0, 64);
+        } catch (const std::bad_alloc&) {
+        }
+        const bool oldu = ayirma::kaldir();
+        EXPECT_EQ(d.servis.onbellek_adedi(), unut_atti ? 1u : 0u) << n;
+        const BelgeBilgisi& b = d.servis.belge_bilgisi(u"/klasor/bir_baska_ad.pdf");
+        d.servis.sayfa_onizleme(u"/klasor/bir_baska_ad.pdf", 0, 64);
+        d.hepsini_isle();
+        d.servis.sonuclari_al(d.baglam);
+        EXPECT_TRUE(b.hazir) << n;
+        EXPECT_NE(d.servis.sayfa_onizleme(u"/klasor/bir_baska_ad.pdf", 0, 64), nullptr) << n;
+        EXPECT_EQ(d.k.acik, unut_atti ? 2 : 1) << n;  // a forgotten file's document is closed
+        if (!oldu) break;
+    }
+    EXPECT_GT(n, 10);
+}
+
 TEST_F(Servis, AygitKaybiBitmapleriBirakirBilgiKalir) {
     servis.sayfa_onizleme(u"/a.pdf", 0, 64);
     servis.belge_bilgisi(u"/a.pdf");
@@ -345,6 +519,24 @@ TEST(OnizlemeServisiIsci, CevaplarMesajlaGelir) {
         EXPECT_NE(servis.sayfa_onizleme(u"/a.pdf", 0, 64), nullptr);
     }
     EXPECT_EQ(k.acik, 0);  // the worker closed its documents before the join returned
+}
+
+// Destroyed while the worker draws: the drawing is finished and the document closed
+// before the destructor returns.
+TEST(OnizlemeServisiIsci, YokEdilirkenCizimBiter) {
+    Kayitlar k;
+    std::atomic<bool> basladi{false};
+    k.cizerken = [&] {
+        basladi = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    };
+    {
+        OnizlemeServisi servis([] {}, std::make_unique<SahteKaynak>(k));
+        servis.sayfa_onizleme(u"/a.pdf", 0, 64);
+        while (!basladi) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(k.cizilenler.size(), 1u);
+    EXPECT_EQ(k.acik, 0);
 }
 
 // The program's own readers behind the worker: a real PDF's information and a thumbnail.

@@ -244,4 +244,11 @@ TEST(TestPng, YazilamayanDosyaAtlanir) {
     EXPECT_FALSE(fs::exists(tov::daralt(yol)));
 }
 
+// A file that opens but does not take the bytes (a full disk) is no success either.
+TEST(TestDosyasi, DiskDoluysaYanlis) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "/dev/full yok";
+    EXPECT_FALSE(oto::test_dosyasi_yaz(u"/dev/full", std::string(100000, 'x')));
+    EXPECT_FALSE(oto::test_dosyasi_yaz(u"/dev/full", "x"));
+}
+
 }  // namespace
