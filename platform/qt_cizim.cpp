@@ -63,6 +63,24 @@ void yuvarlak_dikd(QPainter& p, const QRectF& r, float yaricap) {
     }
 }
 
+constexpr int OPAKLIK_ADIMI = 64;  // a bitmap's opacity is kept in 64ths
+
+// An opaque image at adim / OPAKLIK_ADIMI opacity, premultiplied.
+QImage soldur(const QImage& kaynak, int adim) {
+    QImage sonuc(kaynak.size(), QImage::Format_ARGB32_Premultiplied);
+    const unsigned a = static_cast<unsigned>(std::clamp(adim, 0, OPAKLIK_ADIMI) * 255 / OPAKLIK_ADIMI);
+    for (int y = 0; y < kaynak.height(); ++y) {
+        const auto* k = reinterpret_cast<const QRgb*>(kaynak.constScanLine(y));
+        auto* h = reinterpret_cast<QRgb*>(sonuc.scanLine(y));
+        for (int x = 0; x < kaynak.width(); ++x) {
+            const QRgb c = k[x];
+            h[x] = qRgba(static_cast<int>(qRed(c) * a / 255), static_cast<int>(qGreen(c) * a / 255),
+                         static_cast<int>(qBlue(c) * a / 255), static_cast<int>(a));
+        }
+    }
+    return sonuc;
+}
+
 // Runs is on a thread of Qt's global pool while the caller waits. The raster engine splits
 // every fill of more than about a hundred spans over that pool unless it already runs on
 // one of its threads; for a frame of many small shapes the hand-offs cost far more than
@@ -345,12 +363,22 @@ public:
         const QPointF kose = donusum_.map(QPointF(r.x, r.y)) * olcek_;
         const QPoint yer(static_cast<int>(std::lround(kose.x())), static_cast<int>(std::lround(kose.y())));
         ekle([yer, w, h, o, resim = qt->resim(), kopya = qt->kopya()](QPainter& p) {
-            if (kopya->resim.width() != w || kopya->resim.height() != h)
+            if (kopya->resim.width() != w || kopya->resim.height() != h) {
                 kopya->resim = resim.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                kopya->soluk_adimi = -1;
+            }
             p.resetTransform();
-            p.setOpacity(o);
-            p.drawImage(yer, kopya->resim);
-            p.setOpacity(1);
+            // The painter's own opacity takes a slow path; a faded copy is a plain blend.
+            const int adim = static_cast<int>(std::lround(o * OPAKLIK_ADIMI));
+            if (adim >= OPAKLIK_ADIMI) {
+                p.drawImage(yer, kopya->resim);
+                return;
+            }
+            if (kopya->soluk_adimi != adim) {
+                kopya->soluk = soldur(kopya->resim, adim);
+                kopya->soluk_adimi = adim;
+            }
+            p.drawImage(yer, kopya->soluk);
         });
         donusum_kirli_ = true;  // the next call sets the transform again
     }

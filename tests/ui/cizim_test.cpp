@@ -175,6 +175,11 @@ TEST_P(Piksel, BitmapOlceklenirVeAygitKusagi) {
     b.kare([&] { b.bitmap_ciz(bitmap.get(), {20, 20, 40, 40}, 1); });
     EXPECT_EQ(renk(grafik->son_kare(), 40, 40), 0x2563ebu);
     EXPECT_EQ(renk(grafik->son_kare(), 61, 40), 0xf4f5f8u);
+    // Half opacity: halfway between the bitmap and the background.
+    b.kare([&] { b.bitmap_ciz(bitmap.get(), {20, 20, 40, 40}, 0.5f); });
+    const std::uint32_t yari = renk(grafik->son_kare(), 40, 40);
+    EXPECT_NEAR(static_cast<int>(yari >> 16), (0x25 + 0xf4) / 2, 2);
+    EXPECT_NEAR(static_cast<int>(yari & 0xff), (0xeb + 0xf8) / 2, 2);
 }
 
 TEST_P(Piksel, GolgeKatmanlarlaAyni) {
