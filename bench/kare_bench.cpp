@@ -2,10 +2,12 @@
 // object as the window (offscreen): a full-window scroll view over 150 rounded cards with
 // shadows and two text lines each and 100 bitmaps of 160 × 220 pixels scaled into tiles,
 // every tile hovered and animating, the scroll offset easing. Prints the median frame time
-// and the share of it spent in text: the difference to the same frames without the text,
-// since drawing is carried out at the end of the frame, not inside the calls.
+// (wall clock and the process's processor time) and the share of it spent in text: the
+// difference to the same frames without the text, since drawing is carried out at the end
+// of the frame, not inside the calls.
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -35,6 +37,7 @@ ui::Renk karistir(ui::Renk a, ui::Renk b, float t) {
 
 struct Sonuc {
     double medyan_ms = 0;
+    double islemci_ms = 0;  // processor time of the process, all threads
     int gorunen = 0;
 };
 
@@ -101,17 +104,23 @@ Sonuc olc(float olcek, bool yazili) {
         b.kaydirma_bitir();
     };
 
-    std::vector<double> sureler;
+    std::vector<double> sureler, islemci;
     for (int i = 0; i < ISINMA + OLCUM; ++i) {
         if (i % 40 == 0) b.kaydirma_ayarla(liste, static_cast<float>((i / 40) % 4) * 450);
+        timespec c0{}, c1{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c0);
         const auto once = Saat::now();
         b.kare(ciz);
         const double sure = std::chrono::duration<double>(Saat::now() - once).count();
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c1);
+        islemci.push_back((c1.tv_sec - c0.tv_sec) + (c1.tv_nsec - c0.tv_nsec) * 1e-9);
         ++kare_no;
         if (i >= ISINMA) sureler.push_back(sure);
+        if (i < ISINMA) islemci.pop_back();
     }
     std::sort(sureler.begin(), sureler.end());
-    return {sureler[sureler.size() / 2] * 1000, gorunen};
+    std::sort(islemci.begin(), islemci.end());
+    return {sureler[sureler.size() / 2] * 1000, islemci[islemci.size() / 2] * 1000, gorunen};
 }
 
 }  // namespace
@@ -120,14 +129,14 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     platform::Oturum oturum(argc, argv);
     std::printf("kare_bench: 1200x800 DIP, %d kart + %d resim (160x220), %d kare\n", KART, RESIM, OLCUM);
-    std::printf("%-6s %14s %20s %12s %14s\n", "olcek", "medyan (ms)", "yazisiz medyan (ms)",
-                "yazi payi", "gorunen karo");
+    std::printf("%-6s %14s %14s %20s %12s %14s\n", "olcek", "medyan (ms)", "islemci (ms)",
+                "yazisiz medyan (ms)", "yazi payi", "gorunen karo");
     for (float olcek : {1.0f, 1.5f}) {
         const Sonuc s = olc(olcek, true);
         const Sonuc yazisiz = olc(olcek, false);
         const double pay = std::max(0.0, 1 - yazisiz.medyan_ms / s.medyan_ms);
-        std::printf("%-6.1f %14.2f %20.2f %11.1f%% %14d\n", static_cast<double>(olcek),
-                    s.medyan_ms, yazisiz.medyan_ms, pay * 100, s.gorunen);
+        std::printf("%-6.1f %14.2f %14.2f %20.2f %11.1f%% %14d\n", static_cast<double>(olcek),
+                    s.medyan_ms, s.islemci_ms, yazisiz.medyan_ms, pay * 100, s.gorunen);
     }
     return 0;
 }

@@ -23,6 +23,7 @@ namespace {
 
 constexpr int NOKTA_METRE_96 = 3780;  // dots per metre at 96 dpi
 constexpr std::size_t EN_COK_GOLGE = 512;
+constexpr std::uint64_t GOLGE_OMRU = 300;  // frames a shadow image outlives its last use
 
 using Islem = std::function<void(QPainter&)>;
 
@@ -62,6 +63,24 @@ void yuvarlak_dikd(QPainter& p, const QRectF& r, float yaricap) {
     }
 }
 
+constexpr int OPAKLIK_ADIMI = 64;  // a bitmap's opacity is kept in 64ths
+
+// An opaque image at adim / OPAKLIK_ADIMI opacity, premultiplied.
+QImage soldur(const QImage& kaynak, int adim) {
+    QImage sonuc(kaynak.size(), QImage::Format_ARGB32_Premultiplied);
+    const unsigned a = static_cast<unsigned>(std::clamp(adim, 0, OPAKLIK_ADIMI) * 255 / OPAKLIK_ADIMI);
+    for (int y = 0; y < kaynak.height(); ++y) {
+        const auto* k = reinterpret_cast<const QRgb*>(kaynak.constScanLine(y));
+        auto* h = reinterpret_cast<QRgb*>(sonuc.scanLine(y));
+        for (int x = 0; x < kaynak.width(); ++x) {
+            const QRgb c = k[x];
+            h[x] = qRgba(static_cast<int>(qRed(c) * a / 255), static_cast<int>(qGreen(c) * a / 255),
+                         static_cast<int>(qBlue(c) * a / 255), static_cast<int>(a));
+        }
+    }
+    return sonuc;
+}
+
 // Runs is on a thread of Qt's global pool while the caller waits. The raster engine splits
 // every fill of more than about a hundred spans over that pool unless it already runs on
 // one of its threads; for a frame of many small shapes the hand-offs cost far more than
@@ -85,46 +104,66 @@ void havuzda_calistir(const std::function<void()>& is) {
 // Shadow images
 // ---------------------------------------------------------------------------------------
 
-// The six layers drawn once into an image per size, radius, colour and scale, at strength
-// 1; a draw is one copy at the strength as opacity (the layers are faint enough that this
-// matches drawing them at that strength).
+// The six layers drawn once into an image per size, radius, strength, colour and scale.
+// A draw copies the image's frame and fills its inside, where every layer covers fully and
+// the colour is even, as a plain rectangle (a quarter of the cost of copying pixels).
 struct GolgeOnbellegi {
     struct Anahtar {
-        int w, h, yaricap100, olcek100;
+        int w, h, yaricap100, olcek100, guc_adimi;
         QRgb renk;
         auto operator<=>(const Anahtar&) const = default;
     };
     struct Kayit {
-        QImage resim;
+        QImage resim;  // device pixels; the rectangle's corner at (pay, pay)
+        QRect ic;      // the even inside, image pixels; empty when too small
+        QColor ic_renk;
         std::uint64_t son_kare = 0;
     };
-    static constexpr int PAY = 12;  // DIPs around the rectangle, more than the layers reach
+    static constexpr int PAY = 12;           // DIPs around the rectangle, more than the layers reach
+    static constexpr float GUC_ADIMI = 32;   // strengths are kept in steps of 1/32
 
     std::map<Anahtar, Kayit> kayitlar;
     std::uint64_t kare = 0;
 
-    const QImage& al(const Anahtar& a, float olcek, float yaricap, Renk golge) {
+    static int piksel_pay(float olcek) { return static_cast<int>(std::ceil(PAY * olcek)); }
+
+    const Kayit& al(const Anahtar& a, float olcek, float yaricap, Renk golge) {
         Kayit& k = kayitlar[a];
         k.son_kare = kare;
-        if (k.resim.isNull()) {
-            const int pay = static_cast<int>(std::ceil(PAY * olcek));
-            k.resim = QImage(a.w + 2 * pay, a.h + 2 * pay, QImage::Format_ARGB32_Premultiplied);
-            k.resim.fill(Qt::transparent);
-            k.resim.setDevicePixelRatio(olcek);
+        if (!k.resim.isNull()) return k;
+        const int pay = piksel_pay(olcek);
+        k.resim = QImage(a.w + 2 * pay, a.h + 2 * pay, QImage::Format_ARGB32_Premultiplied);
+        k.resim.fill(Qt::transparent);
+        {
             QPainter p(&k.resim);
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(Qt::NoPen);
+            p.scale(olcek, olcek);
             const Dikd r{pay / olcek, pay / olcek, a.w / olcek, a.h / olcek};
-            for (const GolgeKatmani& katman : golge_katmanlari(r, yaricap, 1, golge)) {
+            const float guc = static_cast<float>(a.guc_adimi) / GUC_ADIMI;
+            for (const GolgeKatmani& katman : golge_katmanlari(r, yaricap, guc, golge)) {
                 p.setBrush(qrenk(katman.renk));
                 yuvarlak_dikd(p, qdikd(katman.r), katman.yaricap);
             }
         }
-        return k.resim;
+        // Inside every layer's straight part by at least one DIP (see golge_katmanlari:
+        // corner centres reach 0.4 e in, top edges 1.55 down, bottom edges 3.35 down).
+        const float kenar = yaricap + 4.6f;
+        const int x0 = pay + static_cast<int>(std::ceil(kenar * olcek));
+        const int x1 = pay + a.w - static_cast<int>(std::ceil(kenar * olcek));
+        const int y0 = pay + static_cast<int>(std::ceil(2.6f * olcek));
+        const int y1 = pay + a.h + static_cast<int>(std::floor(2.3f * olcek));
+        if (x1 > x0 && y1 > y0) {
+            k.ic = QRect(x0, y0, x1 - x0, y1 - y0);
+            k.ic_renk = QColor::fromRgba(qUnpremultiply(k.resim.pixel(k.ic.center())));
+        }
+        return k;
     }
 
+    // An animated strength passes through many steps; they stay for a while, so that the
+    // next hover finds them.
     void kare_bitti() {
-        std::erase_if(kayitlar, [this](const auto& k) { return k.second.son_kare + 1 < kare; });
+        std::erase_if(kayitlar, [this](const auto& k) { return k.second.son_kare + GOLGE_OMRU < kare; });
         if (kayitlar.size() > EN_COK_GOLGE) kayitlar.clear();
         ++kare;
     }
@@ -185,6 +224,7 @@ public:
     void dikd_doldur(Dikd r, float yaricap, Renk renk) override {
         const QRectF q = qdikd(r);
         if (!gorunur(q)) return;
+        ortuyu_isaretle(r, yaricap, renk);
         const QColor c = qrenk(renk);
         if (yaricap <= 0 && donusum_.type() <= QTransform::TxTranslate) {
             ekle([q, c](QPainter& p) { p.fillRect(q, c); });
@@ -264,27 +304,44 @@ public:
     void golge_ciz(Dikd r, float yaricap, float guc, Renk golge) override {
         const float pay = GolgeOnbellegi::PAY;
         if (!gorunur(qdikd(r).adjusted(-pay, -pay, pay, pay)) || guc <= 0) return;
-        const QPointF kose = donusum_.map(QPointF(r.x, r.y)) * olcek_;
         const int w = static_cast<int>(std::lround(r.w * olcek_));
         const int h = static_cast<int>(std::lround(r.h * olcek_));
-        if (donusum_.type() > QTransform::TxTranslate || guc > 1 || w <= 0 || h <= 0) {
+        if (donusum_.type() > QTransform::TxTranslate || w <= 0 || h <= 0) {
             for (const GolgeKatmani& katman : golge_katmanlari(r, yaricap, guc, golge))
                 dikd_doldur(katman.r, katman.yaricap, katman.renk);
             return;
         }
-        const GolgeOnbellegi::Anahtar anahtar{w, h, static_cast<int>(std::lround(yaricap * 100)),
-                                              static_cast<int>(std::lround(olcek_ * 100)),
-                                              qrenk(golge).rgba()};
-        const int piksel_pay = static_cast<int>(std::ceil(pay * olcek_));
-        const QPointF yer((std::round(kose.x()) - piksel_pay) / olcek_,
-                          (std::round(kose.y()) - piksel_pay) / olcek_);
-        ekle([this, anahtar, yer, yaricap, guc, golge](QPainter& p) {
-            const QImage& resim = golgeler_.al(anahtar, olcek_, yaricap, golge);
+        const GolgeOnbellegi::Anahtar anahtar{
+            w, h, static_cast<int>(std::lround(yaricap * 100)),
+            static_cast<int>(std::lround(olcek_ * 100)),
+            static_cast<int>(std::lround(guc * GolgeOnbellegi::GUC_ADIMI)), qrenk(golge).rgba()};
+        const QPointF kose = donusum_.map(QPointF(r.x, r.y)) * olcek_;
+        const int piksel_pay = GolgeOnbellegi::piksel_pay(olcek_);
+        const QPoint yer(static_cast<int>(std::lround(kose.x())) - piksel_pay,
+                         static_cast<int>(std::lround(kose.y())) - piksel_pay);
+        auto ortu = std::make_shared<int>(-1);
+        ekle([this, anahtar, yer, yaricap, golge, ortu](QPainter& p) {
+            const GolgeOnbellegi::Kayit& k = golgeler_.al(anahtar, olcek_, yaricap, golge);
             p.resetTransform();
-            p.setOpacity(guc);
-            p.drawImage(yer, resim);
-            p.setOpacity(1);
+            const QRect& ic = k.ic;
+            if (ic.isEmpty() || *ortu < ic.top()) {
+                p.drawImage(yer, k.resim);
+                return;
+            }
+            // An opaque fill of the same rectangle follows: the inside it covers is skipped.
+            const int w = k.resim.width(), h = k.resim.height();
+            const int alt = ic.bottom() + 1, sag = ic.right() + 1;
+            p.drawImage(yer, k.resim, QRect(0, 0, w, ic.top()));
+            p.drawImage(yer + QPoint(0, alt), k.resim, QRect(0, alt, w, h - alt));
+            p.drawImage(yer + QPoint(0, ic.top()), k.resim, QRect(0, ic.top(), ic.left(), ic.height()));
+            p.drawImage(yer + QPoint(sag, ic.top()), k.resim, QRect(sag, ic.top(), w - sag, ic.height()));
+            const int kalan_ust = std::min(*ortu, ic.bottom()) + 1;
+            if (kalan_ust <= ic.bottom())
+                p.fillRect(QRect(ic.left(), kalan_ust, ic.width(), ic.bottom() + 1 - kalan_ust).translated(yer),
+                           k.ic_renk);
         });
+        son_golge_ = {islemler_.size(), r, yaricap, donusum_, ortu,
+                      GolgeOnbellegi::piksel_pay(olcek_) + h - 2};
         donusum_kirli_ = true;  // the next call sets the transform again
     }
 
@@ -304,16 +361,24 @@ public:
         }
         // Scaled once to its device size, then copied whole pixels.
         const QPointF kose = donusum_.map(QPointF(r.x, r.y)) * olcek_;
-        const QPointF yer(std::round(kose.x()) / olcek_, std::round(kose.y()) / olcek_);
-        ekle([this, yer, w, h, o, resim = qt->resim(), kopya = qt->kopya()](QPainter& p) {
+        const QPoint yer(static_cast<int>(std::lround(kose.x())), static_cast<int>(std::lround(kose.y())));
+        ekle([yer, w, h, o, resim = qt->resim(), kopya = qt->kopya()](QPainter& p) {
             if (kopya->resim.width() != w || kopya->resim.height() != h) {
                 kopya->resim = resim.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-                kopya->resim.setDevicePixelRatio(olcek_);
+                kopya->soluk_adimi = -1;
             }
             p.resetTransform();
-            p.setOpacity(o);
-            p.drawImage(yer, kopya->resim);
-            p.setOpacity(1);
+            // The painter's own opacity takes a slow path; a faded copy is a plain blend.
+            const int adim = static_cast<int>(std::lround(o * OPAKLIK_ADIMI));
+            if (adim >= OPAKLIK_ADIMI) {
+                p.drawImage(yer, kopya->resim);
+                return;
+            }
+            if (kopya->soluk_adimi != adim) {
+                kopya->soluk = soldur(kopya->resim, adim);
+                kopya->soluk_adimi = adim;
+            }
+            p.drawImage(yer, kopya->soluk);
         });
         donusum_kirli_ = true;  // the next call sets the transform again
     }
@@ -355,6 +420,26 @@ public:
     }
 
 private:
+    // The last shadow, while nothing has been recorded after it.
+    struct SonGolge {
+        std::size_t sira = 0;  // islemler_.size() right after it
+        Dikd r;
+        float yaricap = 0;
+        QTransform donusum;
+        std::shared_ptr<int> ortu;  // image rows up to this one get covered; -1 none
+        int ortu_alt = -1;
+    };
+
+    // A shadow is most often followed by an opaque fill of its own rectangle (a card, a
+    // button): the part of the shadow's even inside under that fill need not be drawn.
+    void ortuyu_isaretle(Dikd r, float yaricap, Renk renk) {
+        const SonGolge& g = son_golge_;
+        if (!g.ortu || g.sira != islemler_.size() || renk.a < 1 || g.donusum != donusum_) return;
+        if (r.x != g.r.x || r.y != g.r.y || r.w != g.r.w || r.h != g.r.h) return;
+        if (yaricap > g.yaricap + 3.6f) return;  // its corners must not reach the inside
+        *g.ortu = g.ortu_alt;
+    }
+
     // Puts the transform and clip as they stand now in front of the next call.
     void durumu_yaz() {
         if (kirpma_kirli_) {
@@ -362,24 +447,25 @@ private:
             donusum_kirli_ = true;
             std::optional<QRect> kirpma;
             if (!kirpmalar_.empty()) kirpma = kirpmalar_.back();
-            islemler_.push_back([kirpma, olcek = olcek_](QPainter& p) {
+            islemler_.push_back([kirpma](QPainter& p) {
                 if (!kirpma) {
                     p.setClipping(false);
                     return;
                 }
-                // Kept in device pixels and set without antialiasing, so the engine keeps a
-                // pixel rectangle.
+                // Whole device pixels, set without antialiasing: the engine keeps a pixel
+                // rectangle.
                 p.resetTransform();
                 p.setRenderHint(QPainter::Antialiasing, false);
-                p.setClipRect(QRectF(kirpma->x() / olcek, kirpma->y() / olcek,
-                                     kirpma->width() / olcek, kirpma->height() / olcek),
-                              Qt::ReplaceClip);
+                p.setClipRect(*kirpma, Qt::ReplaceClip);
                 p.setRenderHint(QPainter::Antialiasing, true);
             });
         }
         if (donusum_kirli_) {
             donusum_kirli_ = false;
-            islemler_.push_back([t = donusum_](QPainter& p) { p.setWorldTransform(t); });
+            // The image is painted in device pixels: the scale comes last.
+            islemler_.push_back([t = donusum_ * QTransform::fromScale(olcek_, olcek_)](QPainter& p) {
+                p.setWorldTransform(t);
+            });
         }
     }
 
@@ -401,6 +487,7 @@ private:
     bool kirpma_kirli_ = true;
     std::vector<QRect> kirpmalar_;
     std::vector<Islem> islemler_;
+    SonGolge son_golge_;
 };
 
 // ---------------------------------------------------------------------------------------
@@ -429,7 +516,7 @@ public:
             resim.setDotsPerMeterX(NOKTA_METRE_96);
             resim.setDotsPerMeterY(NOKTA_METRE_96);
         }
-        resim.setDevicePixelRatio(olcek_);
+        resim.setDevicePixelRatio(1);  // painted in device pixels, shown at the scale
         cizim_.emplace(resim, olcek_, *tampon_->golgeler);
         return *cizim_;
     }
@@ -437,6 +524,7 @@ public:
     bool bitir() override {
         if (cizim_) cizim_->calistir();
         cizim_.reset();
+        tampon_->calisan.setDevicePixelRatio(olcek_);
         tampon_->golgeler->kare_bitti();
         if (tampon_->kayip_benzet) {
             tampon_->kayip_benzet = false;

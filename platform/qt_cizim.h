@@ -27,6 +27,8 @@ bool qt_ile_ciz(Cizim& cizim, std::function<void(QPainter&)> islem);
 // frame, and a plain copy of pixels is far cheaper than filtering them again.
 struct OlcekliKopya {
     QImage resim;
+    QImage soluk;          // resim at the opacity step below, premultiplied
+    int soluk_adimi = -1;  // opacity in 64ths; -1 none
 };
 
 class QtBitmap final : public Bitmap {

@@ -106,9 +106,11 @@ bool Baglam::tus_basildi(std::uint32_t sanal_tus) const {
 // Hit and press rules
 // ---------------------------------------------------------------------------------------
 
+bool Baglam::fare_icinde(Dikd r) const { return icinde(fare.x - donusum.dx, fare.y - donusum.dy, r); }
+
 bool Baglam::uzerinde(Kimlik id, Dikd r) const {
     if (!girdi_acik) return false;
-    if (!icinde(fare.x - donusum.dx, fare.y - donusum.dy, r)) return false;
+    if (!fare_icinde(r)) return false;
     if (!kirpma_yigini.empty() && !icinde(fare.x, fare.y, kirpma_yigini.back())) return false;
     return aktif_kimlik == 0 || aktif_kimlik == id;
 }

@@ -267,6 +267,8 @@ public:
                       std::u16string_view yer_tutucu, bool hata);
 
 private:
+    // The pointer, less the current transform's translation, inside r (half-open).
+    bool fare_icinde(Dikd r) const;
     // The layout of metin in a box of w × h, made or reused; none when it cannot be made.
     const platform::YaziDuzeni* duzen(float boyut_dip, int kalinlik, int hiza, bool sar,
                                       std::u16string_view metin, float w, float h);

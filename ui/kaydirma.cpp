@@ -13,10 +13,6 @@ constexpr float TEKERLEK_CARPANI = 1.1f;  // 90 DIPs a notch move 99
 constexpr float HIZ = 18;
 constexpr float YAKALAMA = 0.3f;          // the offset's own snap distance
 
-bool icinde(float px, float py, Dikd r) {
-    return r.x <= px && px < r.x + r.w && r.y <= py && py < r.y + r.h;
-}
-
 float tutamac_boyu(float gorunen, float icerik) {
     return std::max(36.0f, gorunen * gorunen / icerik);
 }
@@ -28,10 +24,7 @@ float Baglam::kaydirma_basla(Kimlik id, Dikd r, float icerik) {
     s.icerik = icerik;
     s.gorunen = r.h;
     const float en_cok = std::max(0.0f, icerik - r.h);
-    const float px = fare.x - donusum.dx;
-    const float py = fare.y - donusum.dy;
-
-    if (girdi_acik && tekerlek_degeri != 0 && !tekerlek_alindi && icinde(px, py, r)) {
+    if (girdi_acik && tekerlek_degeri != 0 && !tekerlek_alindi && fare_icinde(r)) {
         s.hedef -= tekerlek_degeri * TEKERLEK_CARPANI;
         tekerlek_alindi = true;
     }
@@ -87,7 +80,7 @@ void Baglam::kaydirma_bitir() {
     const KaydirmaDurumu& s = kaydirmalar[acik.kimlik];
     const float en_cok = std::max(0.0f, s.icerik - r.h);
     if (en_cok <= 0) return;
-    const bool ustunde = icinde(fare.x - donusum.dx, fare.y - donusum.dy, r);
+    const bool ustunde = fare_icinde(r);
     const float t = canlandir(acik.kimlik ^ TUTAMAC_ISIK, ustunde || s.surukleniyor ? 1.0f : 0.0f, 10);
     const float boy = tutamac_boyu(r.h, s.icerik);
     const Dikd tutamac{r.x + r.w - 9 + 3 * (1 - t), r.y + 2 + (r.h - 4 - boy) * (s.konum / en_cok),

@@ -175,6 +175,11 @@ TEST_P(Piksel, BitmapOlceklenirVeAygitKusagi) {
     b.kare([&] { b.bitmap_ciz(bitmap.get(), {20, 20, 40, 40}, 1); });
     EXPECT_EQ(renk(grafik->son_kare(), 40, 40), 0x2563ebu);
     EXPECT_EQ(renk(grafik->son_kare(), 61, 40), 0xf4f5f8u);
+    // Half opacity: halfway between the bitmap and the background.
+    b.kare([&] { b.bitmap_ciz(bitmap.get(), {20, 20, 40, 40}, 0.5f); });
+    const std::uint32_t yari = renk(grafik->son_kare(), 40, 40);
+    EXPECT_NEAR(static_cast<int>(yari >> 16), (0x25 + 0xf4) / 2, 2);
+    EXPECT_NEAR(static_cast<int>(yari & 0xff), (0xeb + 0xf8) / 2, 2);
 }
 
 TEST_P(Piksel, GolgeKatmanlarlaAyni) {
@@ -195,6 +200,34 @@ TEST_P(Piksel, GolgeKatmanlarlaAyni) {
         // The shadow is there: below the rectangle it is darker than the background.
         EXPECT_LT(renk(dogrudan, 70, 55) & 0xff, 0x18u);
     }
+    // Under an opaque card the covered inside is skipped; the picture stays the same.
+    const Renk kart = b.tema.renkler[1];
+    b.kare([&] {
+        b.golge_ciz(r, 8, 1);
+        b.dikd_doldur(r, kart, 8);
+    });
+    const platform::Goruntu ortulu = grafik->son_kare();
+    b.kare([&] {
+        for (const auto& k : platform::golge_katmanlari(r, 8, 1, b.tema.renkler[18]))
+            b.dikd_doldur(k.r, k.renk, k.yaricap);
+        b.dikd_doldur(r, kart, 8);
+    });
+    const platform::Goruntu katmanli = grafik->son_kare();
+    int en_buyuk_fark = 0;
+    for (std::size_t i = 0; i < katmanli.bgra.size(); ++i)
+        en_buyuk_fark = std::max(en_buyuk_fark, std::abs(int{ortulu.bgra[i]} - int{katmanli.bgra[i]}));
+    EXPECT_LE(en_buyuk_fark, 3);
+}
+
+TEST_P(Piksel, KenarlikIcerdeVeKoseleriKare) {
+    b.kare([&] { b.kenarlik_ciz({20, 20, 60, 40}, KIRMIZI, 0, 2); });
+    const platform::Goruntu g = grafik->son_kare();
+    EXPECT_EQ(renk(g, 20.5f, 20.5f), 0xff0000u);  // the corner is square
+    EXPECT_EQ(renk(g, 50, 21), 0xff0000u);
+    EXPECT_EQ(renk(g, 79, 50), 0xff0000u);
+    EXPECT_EQ(renk(g, 50, 30), 0xf4f5f8u);       // inside stays clear
+    EXPECT_EQ(renk(g, 50, 19), 0xf4f5f8u);       // nothing outside r
+    EXPECT_EQ(renk(g, 81, 50), 0xf4f5f8u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Olcek, Piksel, ::testing::Values(1.0f, 1.5f));
