@@ -173,12 +173,13 @@ TEST(Kaydet, YalnizGenelSuzgeclerCozulur) {
         sayfa.getKey("/Contents").replaceStreamData(d.veri, QPDFObjectHandle::newName(d.suzgec),
                                                     QPDFObjectHandle::newNull());
         // Written as it is: the test helper's writer would decode the filter away.
-        QPDFWriter yazici(*kaynak, (k / "a.pdf").c_str());
+        const std::string girdi = k / "a.pdf";  // the writer keeps the pointer to the name
+        QPDFWriter yazici(*kaynak, girdi.c_str());
         yazici.setDecodeLevel(qpdf_dl_none);
         yazici.setCompressStreams(false);
         yazici.write();
 
-        auto belge = tov::belge_ac(g(k / "a.pdf"));
+        auto belge = tov::belge_ac(g(girdi));
         tov::Rapor rapor;
         tov::kaydet(*belge, g(k / "b.pdf"), rapor, 0.0, 1.0, false);
         QPDF cikti;
