@@ -41,6 +41,11 @@ bool klasor_olustur(const std::string& yol) {
     return klasor_mu(yol);
 }
 
+bool yeni_klasor(const std::string& yol) {
+    // mkdir(2) fails with EEXIST on any existing name and never follows a final link.
+    return !yol.empty() && ::mkdir(yol.c_str(), 0777) == 0;
+}
+
 YazmaDosyasi::~YazmaDosyasi() {
     if (fd_ >= 0) ::close(fd_);
 }

@@ -22,6 +22,11 @@ bool dosya_sil(const std::string& yol);
 // way or the system refuses.
 bool klasor_olustur(const std::string& yol);
 
+// Creates the one folder `yol`, and only when nothing of that name exists (a file,
+// a folder or a link, even a dangling one); the folder above must exist already.
+// False when the name is taken, the folder above is missing or the system refuses.
+bool yeni_klasor(const std::string& yol);
+
 // A new file written through a buffer, every system call checked. `ac` creates the
 // file exclusively: it fails when any file, folder or link already has the name, so
 // no existing file is ever truncated and no planted link is followed. `kapat`

@@ -74,6 +74,17 @@ void uyarilarda_bellek_yetmediyse_firlat(QPDF& belge) {
     for (const auto& uyari : belge.getWarnings()) bellek_yetmediyse_firlat(uyari);
 }
 
+// qpdf refuses to change a page tree whose root /Count differs from the pages it
+// found ("/Count is wrong"), and readers trust the count: the real one is set, in
+// memory only.
+void sayfa_sayisini_duzelt(QPDF& belge, size_t sayfa_adedi) {
+    QPDFObjectHandle kok = belge.getRoot().getKey("/Pages");
+    QPDFObjectHandle sayi = kok.getKey("/Count");
+    const auto gercek = static_cast<long long>(sayfa_adedi);
+    if (!sayi.isInteger() || sayi.getIntValue() != gercek)
+        kok.replaceKey("/Count", QPDFObjectHandle::newInteger(gercek));
+}
+
 std::string tirnakli(const std::u16string& yol) { return "“" + dosya_adi(yol) + "”"; }
 
 void yaz(QPDF& belge, platform::YazmaDosyasi& dosya, Rapor& rapor, double taban, double aralik,
@@ -83,7 +94,7 @@ void yaz(QPDF& belge, platform::YazmaDosyasi& dosya, Rapor& rapor, double taban,
     yazici.setOutputPipeline(&boru);
     yazici.setObjectStreamMode(qpdf_o_generate);
     yazici.setStaticID(false);
-    // qpdf 11 defaults to no decoding; newer versions decode the generalized filters.
+    // Set, not left to the library default: a different level would change every output.
     yazici.setDecodeLevel(qpdf_dl_generalized);
     // With decoding on, qpdf 11 would drop the input's encryption; keep it.
     if (belge.isEncrypted()) yazici.copyEncryptionParameters(belge);
@@ -114,6 +125,7 @@ std::unique_ptr<QPDF> belge_ac(const std::u16string& yol) {
         belge->processFile(daralt(yol).c_str());
         sayfa_adedi = belge->getAllPages().size();
         uyarilarda_bellek_yetmediyse_firlat(*belge);
+        sayfa_sayisini_duzelt(*belge, sayfa_adedi);
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& e) {

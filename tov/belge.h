@@ -24,6 +24,8 @@ namespace tov {
 //   needs a password             “name” şifreli olduğu için açılamadı.
 //   not a PDF, damaged, missing  “name” okunamadı. Dosya bozuk veya PDF değil.
 //   no pages                     “name” içinde sayfa yok.
+// A root /Pages /Count that is missing, not an integer or not the number of pages
+// found is set to that number (in memory; the file is never written).
 // std::bad_alloc passes through unchanged. The document belongs to the caller and
 // is used from one thread only.
 std::unique_ptr<QPDF> belge_ac(const std::u16string& yol);

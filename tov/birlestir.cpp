@@ -11,6 +11,7 @@
 
 #include "platform/dosya_siniri.h"
 #include "tov/belge.h"
+#include "tov/donme.h"
 #include "tov/hata.h"
 #include "tov/rapor.h"
 
@@ -33,18 +34,8 @@ double sayi(QPDFObjectHandle dizi, int sira) {
     return oge.isNumber() ? oge.getNumericValue() : 0.0;
 }
 
-// A /Rotate value the way the viewer reads it: whole quarter turns toward zero, taken
-// modulo a full turn, so -90 is 270, 450 is 90 and 540 is 180. qpdf 11 draws anything
-// but exactly 90, 180 or 270 as 0, so values are put into that form before fitting.
-int gorunen_donme(QPDFObjectHandle donme) {
-    if (!donme.isNumber()) return 0;
-    const double deger = std::trunc(donme.getNumericValue());
-    if (!(std::fabs(deger) < 1e9)) return 0;  // NaN or absurd: no turn
-    int ceyrek = static_cast<int>(deger) / 90 % 4;
-    if (ceyrek < 0) ceyrek += 4;
-    return ceyrek * 90;
-}
-
+// qpdf 11 draws anything but exactly 90, 180 or 270 as 0, so values are put into
+// that form before fitting.
 void donmeyi_duzelt(QPDFPageObjectHelper& sayfa) {
     QPDFObjectHandle sozluk = sayfa.getObjectHandle();
     if (!sozluk.hasKey("/Rotate")) return;

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "tov/belge.h"
+#include "tov/donme.h"
 #include "tov/hata.h"
 
 namespace tov {
@@ -108,13 +109,9 @@ void sayfalari_dondur(const std::u16string& girdi, const std::vector<int32_t>& a
         const int32_t a = ((acilar[i] % 360) + 360) % 360;
         if (a % 90 != 0) throw Hata("Döndürme açısı 90'ın katı olmalı.");
         if (a == 0) continue;
-        // The present rotation, inherited or not, normalised into 0..359 by hand:
-        // qpdf 11 keeps a negative or oversized /Rotate as it is. A value that is not
-        // a multiple of 90 counts as 0, as viewers treat it.
-        int eski = 0;
-        sayfalar[i].getAttribute("/Rotate", false).getValueAsInt(eski);
-        eski = ((eski % 360) + 360) % 360;
-        if (eski % 90 != 0) eski = 0;
+        // The present rotation, inherited or not, as the viewer shows it: qpdf 11
+        // keeps a negative, oversized or fractional /Rotate as it is.
+        const int eski = gorunen_donme(sayfalar[i].getAttribute("/Rotate", false));
         sayfalar[i].rotatePage((eski + a) % 360, false);
         donen_var = true;
     }

@@ -65,6 +65,23 @@ TEST(Dosya, KlasorZinciri) {
     EXPECT_FALSE(platform::klasor_olustur(""));
 }
 
+// One folder, only where nothing of that name stands: an output folder chosen as
+// free and taken by someone else meanwhile is never used as if it were new.
+TEST(Dosya, YeniKlasor) {
+    Klasor k;
+    EXPECT_TRUE(platform::yeni_klasor(k / "ç"));
+    EXPECT_TRUE(fs::is_directory(k / "ç"));
+    EXPECT_FALSE(platform::yeni_klasor(k / "ç"));
+    yaz(k / "dosya", "x");
+    EXPECT_FALSE(platform::yeni_klasor(k / "dosya"));
+    fs::create_symlink(k / "yok", k / "bag");
+    EXPECT_FALSE(platform::yeni_klasor(k / "bag"));
+    EXPECT_FALSE(fs::exists(k / "yok"));
+    EXPECT_FALSE(platform::yeni_klasor(k / "eksik/alt"));
+    EXPECT_FALSE(fs::exists(k / "eksik"));
+    EXPECT_FALSE(platform::yeni_klasor(""));
+}
+
 TEST(Dosya, YazmaDosyasi) {
     Klasor k;
     const std::string veri(700 * 1024 + 3, 'v');  // more than one buffer

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -134,6 +135,62 @@ TEST(Kaydet, VarOlaniDegistirirGeciciKalmazIlerleme100Biter) {
     EXPECT_EQ(yuzdeler.back(), 100);
     EXPECT_TRUE(std::is_sorted(yuzdeler.begin(), yuzdeler.end()));
     EXPECT_TRUE(ortak::qpdf_denetimi(k / "b.pdf"));
+}
+
+// The content line of page 0 hex-coded, and run-length coded as one literal run.
+std::string onaltilik(const std::string& veri) {
+    const char* rakam = "0123456789abcdef";
+    std::string sonuc;
+    for (unsigned char c : veri) {
+        sonuc += rakam[c >> 4];
+        sonuc += rakam[c & 15];
+    }
+    return sonuc + ">";
+}
+
+std::string tek_parca_run_length(const std::string& veri) {
+    return static_cast<char>(veri.size() - 1) + veri + static_cast<char>(128);
+}
+
+// An ordinary save decodes the generalized filters only (and deflates what it
+// decoded), whatever the library's own default level is: an ASCIIHexDecode stream
+// comes out deflated, a RunLengthDecode one as it was.
+TEST(Kaydet, YalnizGenelSuzgeclerCozulur) {
+    const std::string satir = "BT /F1 12 Tf 10 10 Td (" + ortak::sayfa_yazisi(0) + ") Tj ET";
+    struct Durum {
+        const char* suzgec;
+        std::string veri;
+        const char* beklenen;
+    };
+    const Durum durumlar[] = {
+        {"/ASCIIHexDecode", onaltilik(satir), "/FlateDecode"},
+        {"/RunLengthDecode", tek_parca_run_length(satir), "/RunLengthDecode"},
+    };
+    for (const auto& d : durumlar) {
+        GeciciKlasor k;
+        auto kaynak = ortak::ornek_belge({100});
+        QPDFObjectHandle sayfa = kaynak->getAllPages().at(0);
+        sayfa.getKey("/Contents").replaceStreamData(d.veri, QPDFObjectHandle::newName(d.suzgec),
+                                                    QPDFObjectHandle::newNull());
+        // Written as it is: the test helper's writer would decode the filter away.
+        QPDFWriter yazici(*kaynak, (k / "a.pdf").c_str());
+        yazici.setDecodeLevel(qpdf_dl_none);
+        yazici.setCompressStreams(false);
+        yazici.write();
+
+        auto belge = tov::belge_ac(g(k / "a.pdf"));
+        tov::Rapor rapor;
+        tov::kaydet(*belge, g(k / "b.pdf"), rapor, 0.0, 1.0, false);
+        QPDF cikti;
+        cikti.processFile((k / "b.pdf").c_str());
+        QPDFObjectHandle cikan_sayfa = cikti.getAllPages().at(0);
+        QPDFObjectHandle yazilan = cikan_sayfa.getKey("/Contents");
+        EXPECT_TRUE(yazilan.getDict().getKey("/Filter").isNameAndEquals(d.beklenen))
+            << d.suzgec << ": " << yazilan.getDict().unparse();
+        const auto veri = yazilan.getStreamData(qpdf_dl_specialized);
+        const std::string cozulmus(reinterpret_cast<const char*>(veri->getBuffer()), veri->getSize());
+        EXPECT_EQ(cozulmus, satir) << d.suzgec;
+    }
 }
 
 TEST(Kaydet, OlmayanKlasoreYazilamaz) {

@@ -8,6 +8,8 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <utility>
 
 #include "ortak/hata_metni.h"
 #include "ortak/ornek_pdf.h"
@@ -92,17 +94,17 @@ TEST(Dondur, GoreliDonusler) {
 // (negative, beyond 360, not a multiple of 90), and always lands in 0..270.
 TEST(Dondur, VarOlanAciyaEklenir) {
     GeciciKlasor k;
-    auto belge = ortak::ornek_belge({100, 200, 300, 400, 500});
+    auto belge = ortak::ornek_belge({100, 200, 300, 400, 500, 600, 700, 800});
     const auto sayfalar = belge->getAllPages();
-    const char* acilar[] = {"90", "-90", "450", "-630", "45"};
-    for (size_t i = 0; i < 5; ++i) {
+    const char* acilar[] = {"90", "-90", "450", "-630", "45", "135", "90.0", "-100"};
+    for (size_t i = 0; i < std::size(acilar); ++i) {
         QPDFObjectHandle sayfa = sayfalar[i];
         sayfa.replaceKey("/Rotate", QPDFObjectHandle::parse(acilar[i]));
     }
     ortak::belge_yaz(*belge, k / "a.pdf");
     tov::Rapor rapor;
-    tov::sayfalari_dondur(g(k / "a.pdf"), {270, 90, 90, 90, 90}, g(k / "b.pdf"), rapor);
-    EXPECT_EQ(ortak::sayfa_acilari(k / "b.pdf"), (std::vector<int>{0, 0, 180, 180, 90}));
+    tov::sayfalari_dondur(g(k / "a.pdf"), {270, 90, 90, 90, 90, 90, 90, 90}, g(k / "b.pdf"), rapor);
+    EXPECT_EQ(ortak::sayfa_acilari(k / "b.pdf"), (std::vector<int>{0, 0, 180, 180, 90, 180, 180, 0}));
     EXPECT_TRUE(ortak::qpdf_denetimi(k / "b.pdf"));
 
     auto miras = ortak::ornek_belge({100, 200});
@@ -112,6 +114,36 @@ TEST(Dondur, VarOlanAciyaEklenir) {
     tov::sayfalari_dondur(g(k / "m.pdf"), {90, 0}, g(k / "n.pdf"), rapor);
     EXPECT_EQ(ortak::sayfa_acilari(k / "n.pdf")[0], 180);
     EXPECT_TRUE(ortak::qpdf_denetimi(k / "n.pdf"));
+}
+
+// The /Count of the root of the page tree as written; -1 when it is not an integer.
+long long kok_sayfa_sayisi(const std::string& yol) {
+    QPDF belge;
+    belge.processFile(yol.c_str());
+    QPDFObjectHandle sayi = belge.getRoot().getKey("/Pages").getKey("/Count");
+    return sayi.isInteger() ? sayi.getIntValue() : -1;
+}
+
+// A root /Count that does not match the page tree (too small, too large, not a
+// number) is set right on opening, so every tool works on the real pages and writes
+// a sound count.
+TEST(SayfaAgaci, YanlisSayfaSayisiDuzeltilir) {
+    for (const char* sayi : {"2", "5", "(x)"}) {
+        GeciciKlasor k;
+        auto belge = ortak::ornek_belge({100, 200, 300});
+        belge->getRoot().getKey("/Pages").replaceKey("/Count", QPDFObjectHandle::parse(sayi));
+        ortak::belge_yaz(*belge, k / "a.pdf");
+        tov::Rapor rapor;
+        tov::sayfalari_sil(g(k / "a.pdf"), {0}, g(k / "sil.pdf"), rapor);
+        EXPECT_EQ(ortak::sayfa_genislikleri(k / "sil.pdf"), (Genislikler{200, 300})) << sayi;
+        tov::sayfalari_sirala(g(k / "a.pdf"), {2, 0, 1}, g(k / "sirala.pdf"), rapor);
+        EXPECT_EQ(ortak::sayfa_genislikleri(k / "sirala.pdf"), (Genislikler{300, 100, 200})) << sayi;
+        tov::sayfalari_dondur(g(k / "a.pdf"), {90, 0, 0}, g(k / "dondur.pdf"), rapor);
+        for (const auto& [ad, adet] : {std::pair{"sil.pdf", 2}, {"sirala.pdf", 3}, {"dondur.pdf", 3}}) {
+            EXPECT_EQ(kok_sayfa_sayisi(k / ad), adet) << sayi << " " << ad;
+            EXPECT_TRUE(ortak::qpdf_denetimi(k / ad)) << sayi << " " << ad;
+        }
+    }
 }
 
 TEST(Dondur, Retler) {
