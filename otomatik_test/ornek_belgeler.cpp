@@ -9,6 +9,7 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include "otomatik_test/ornek_resimler.h"
+#include "tov/dosya_parcalari.h"
 #include "tov/jpeg.h"
 #include "tov/metin.h"
 
@@ -98,13 +99,7 @@ void test_resimli_pdf_yaz(const std::u16string& yol, int32_t n, uint32_t tohum) 
         auto resim = QPDFObjectHandle::newStream(&belge);
         resim.replaceStreamData(jpeg, QPDFObjectHandle::newName("/DCTDecode"),
                                 QPDFObjectHandle::newNull());
-        auto sozluk = resim.getDict();
-        sozluk.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
-        sozluk.replaceKey("/Subtype", QPDFObjectHandle::newName("/Image"));
-        sozluk.replaceKey("/Width", QPDFObjectHandle::newInteger(w));
-        sozluk.replaceKey("/Height", QPDFObjectHandle::newInteger(h));
-        sozluk.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
-        sozluk.replaceKey("/ColorSpace", QPDFObjectHandle::newName("/DeviceRGB"));
+        tov::resim_sozlugu_yaz(resim.getDict(), w, h, "/DeviceRGB");
         auto resimler = QPDFObjectHandle::newDictionary();
         resimler.replaceKey("/Im0", resim);
         auto kaynaklar = QPDFObjectHandle::newDictionary();

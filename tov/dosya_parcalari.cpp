@@ -54,19 +54,23 @@ void DosyaParcalari::provideStreamData(QPDFObjGen const&, Pipeline* pipeline) {
     pipeline->finish();
 }
 
-QPDFObjectHandle resim_akisi(QPDF& pdf, const std::u16string& yol, std::vector<Parca> parcalar,
-                             const std::string& suzgec, const QPDFObjectHandle& parametreler,
-                             int64_t genislik, int64_t yukseklik, const std::string& renk_uzayi) {
-    QPDFObjectHandle akis = pdf.newStream();
-    akis.replaceStreamData(std::make_shared<DosyaParcalari>(yol, std::move(parcalar)),
-                           QPDFObjectHandle::newName(suzgec), parametreler);
-    QPDFObjectHandle sozluk = akis.getDict();
+void resim_sozlugu_yaz(QPDFObjectHandle sozluk, int64_t genislik, int64_t yukseklik,
+                       const std::string& renk_uzayi) {
     sozluk.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
     sozluk.replaceKey("/Subtype", QPDFObjectHandle::newName("/Image"));
     sozluk.replaceKey("/Width", QPDFObjectHandle::newInteger(genislik));
     sozluk.replaceKey("/Height", QPDFObjectHandle::newInteger(yukseklik));
     sozluk.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
     sozluk.replaceKey("/ColorSpace", QPDFObjectHandle::newName(renk_uzayi));
+}
+
+QPDFObjectHandle resim_akisi(QPDF& pdf, const std::u16string& yol, std::vector<Parca> parcalar,
+                             const std::string& suzgec, const QPDFObjectHandle& parametreler,
+                             int64_t genislik, int64_t yukseklik, const std::string& renk_uzayi) {
+    QPDFObjectHandle akis = pdf.newStream();
+    akis.replaceStreamData(std::make_shared<DosyaParcalari>(yol, std::move(parcalar)),
+                           QPDFObjectHandle::newName(suzgec), parametreler);
+    resim_sozlugu_yaz(akis.getDict(), genislik, yukseklik, renk_uzayi);
     return akis;
 }
 

@@ -33,6 +33,11 @@ public:
     std::vector<Parca> parcalar;
 };
 
+// Makes `sozluk` the dictionary of an 8-bit image XObject: /Type /XObject, /Subtype
+// /Image, /Width, /Height, /BitsPerComponent 8, /ColorSpace `renk_uzayi`.
+void resim_sozlugu_yaz(QPDFObjectHandle sozluk, int64_t genislik, int64_t yukseklik,
+                       const std::string& renk_uzayi);
+
 // A new image XObject of `pdf` (/Type /XObject, /Subtype /Image, /Width, /Height,
 // /BitsPerComponent 8, /ColorSpace `renk_uzayi`) whose data are `yol`'s parts, filtered
 // by `suzgec` with `parametreler` (a null object when there are none). The stream owns

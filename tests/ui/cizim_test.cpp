@@ -117,9 +117,7 @@ struct Piksel : ::testing::TestWithParam<float> {
     }
     // The colour of the pixel under DIP (x, y), as 0xRRGGBB.
     std::uint32_t renk(const platform::Goruntu& g, float x, float y) const {
-        const int px = static_cast<int>(x * olcek), py = static_cast<int>(y * olcek);
-        const std::uint8_t* p = g.bgra.data() + (static_cast<std::size_t>(py) * g.genislik + px) * 4;
-        return (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
+        return sahte::piksel_rengi(g, static_cast<int>(x * olcek), static_cast<int>(y * olcek));
     }
 };
 
@@ -152,9 +150,7 @@ TEST_P(Piksel, DolguVeKirpmaDisindaHicbirSey) {
     for (int y = 0; y < g.yukseklik; ++y) {
         for (int x = static_cast<int>(60 * olcek); x < g.genislik; ++x) {
             const bool icerde = x >= x0 && x < x1 && y >= y0 && y < y1;
-            const std::uint8_t* p = g.bgra.data() + (static_cast<std::size_t>(y) * g.genislik + x) * 4;
-            const std::uint32_t c = (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
-            ASSERT_EQ(c, icerde ? 0xff0000u : 0xf4f5f8u) << x << "," << y;
+            ASSERT_EQ(sahte::piksel_rengi(g, x, y), icerde ? 0xff0000u : 0xf4f5f8u) << x << "," << y;
         }
     }
 }
@@ -193,10 +189,7 @@ TEST_P(Piksel, GolgeKatmanlarlaAyni) {
                 b.dikd_doldur(k.r, k.renk, k.yaricap);
         });
         const platform::Goruntu dogrudan = grafik->son_kare();
-        int en_buyuk_fark = 0;
-        for (std::size_t i = 0; i < dogrudan.bgra.size(); ++i)
-            en_buyuk_fark = std::max(en_buyuk_fark, std::abs(int{onbellekten.bgra[i]} - int{dogrudan.bgra[i]}));
-        EXPECT_LE(en_buyuk_fark, 3) << guc;
+        EXPECT_LE(sahte::en_buyuk_fark(onbellekten, dogrudan), 3) << guc;
         // The shadow is there: below the rectangle it is darker than the background.
         EXPECT_LT(renk(dogrudan, 70, 55) & 0xff, 0x18u);
     }
@@ -212,11 +205,7 @@ TEST_P(Piksel, GolgeKatmanlarlaAyni) {
             b.dikd_doldur(k.r, k.renk, k.yaricap);
         b.dikd_doldur(r, kart, 8);
     });
-    const platform::Goruntu katmanli = grafik->son_kare();
-    int en_buyuk_fark = 0;
-    for (std::size_t i = 0; i < katmanli.bgra.size(); ++i)
-        en_buyuk_fark = std::max(en_buyuk_fark, std::abs(int{ortulu.bgra[i]} - int{katmanli.bgra[i]}));
-    EXPECT_LE(en_buyuk_fark, 3);
+    EXPECT_LE(sahte::en_buyuk_fark(ortulu, grafik->son_kare()), 3);
 }
 
 TEST_P(Piksel, KenarlikIcerdeVeKoseleriKare) {

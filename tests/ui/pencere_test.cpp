@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/pencere_benzetimi.h"
+#include "sahte_cizim.h"
 #include "ui/baglam.h"
 
 namespace {
@@ -162,12 +163,8 @@ TEST_F(Pencere, BaglamPencereyeCizerVeAygitKaybiniAtlatir) {
     EXPECT_EQ(s.b.aygit_kusagi, 2u);
     platform::Goruntu g = p.son_kare();
     ASSERT_EQ(g.genislik, p.piksel_genisligi());
-    auto piksel = [&](int x, int y) {
-        const std::uint8_t* c = g.bgra.data() + (static_cast<std::size_t>(y) * g.genislik + x) * 4;
-        return (std::uint32_t{c[2]} << 16) | (std::uint32_t{c[1]} << 8) | c[0];
-    };
-    EXPECT_EQ(piksel(30, 30), 0xff0000u);
-    EXPECT_EQ(piksel(5, 5), 0xf4f5f8u);
+    EXPECT_EQ(sahte::piksel_rengi(g, 30, 30), 0xff0000u);
+    EXPECT_EQ(sahte::piksel_rengi(g, 5, 5), 0xf4f5f8u);
 
     p.aygit_kaybi_benzet();
     bool daha = false;
@@ -232,9 +229,8 @@ TEST(Ekran15, YogunEkrandaKareAygitPikseliyle) {
     ASSERT_EQ(g.yukseklik, 150);
     for (int y = 0; y < g.yukseklik; ++y) {
         for (int x = 0; x < g.genislik; ++x) {
-            const std::uint8_t* c = g.bgra.data() + (static_cast<std::size_t>(y) * g.genislik + x) * 4;
             const bool icerde = x >= 30 && x < 60 && y >= 30 && y < 60;
-            ASSERT_EQ(c[2], icerde ? 0xff : 0xf4) << x << "," << y;
+            ASSERT_EQ(sahte::piksel_rengi(g, x, y), icerde ? 0xff0000u : 0xf4f5f8u) << x << "," << y;
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace sahte {
 namespace {
@@ -160,6 +161,18 @@ private:
 };
 
 }  // namespace
+
+std::uint32_t piksel_rengi(const platform::Goruntu& g, int x, int y) {
+    const std::uint8_t* p = g.bgra.data() + (static_cast<std::size_t>(y) * g.genislik + x) * 4;
+    return (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
+}
+
+int en_buyuk_fark(const platform::Goruntu& a, const platform::Goruntu& b) {
+    int fark = 0;
+    for (std::size_t i = 0; i < a.bgra.size() && i < b.bgra.size(); ++i)
+        fark = std::max(fark, std::abs(int{a.bgra[i]} - int{b.bgra[i]}));
+    return fark;
+}
 
 float karakter_genisligi(float boyut) { return boyut * 0.5f; }
 float satir_yuksekligi(float boyut) { return boyut * 1.25f; }

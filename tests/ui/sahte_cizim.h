@@ -46,6 +46,11 @@ struct Duzenek {
     std::vector<Kayit> turden(Tur tur) const;
 };
 
+// The colour of a device pixel as 0xRRGGBB.
+std::uint32_t piksel_rengi(const platform::Goruntu& g, int x, int y);
+// The largest difference of any channel of any pixel between two frames of one size.
+int en_buyuk_fark(const platform::Goruntu& a, const platform::Goruntu& b);
+
 // Text measured by the fixed-width rule.
 float karakter_genisligi(float boyut);
 float satir_yuksekligi(float boyut);
