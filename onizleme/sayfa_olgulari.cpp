@@ -15,6 +15,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "tov/donme.h"
+
 namespace {
 
 // A page that is one image has a content stream of a few dozen bytes; anything this
@@ -203,16 +205,6 @@ Kutu sayfa_kutusu(QPDFPageObjectHelper& sayfa) {
     return kirpma.bos() ? medya : kirpma;
 }
 
-// The page's own turn as the renderer reads /Rotate: whole degrees, truncated to
-// quarter turns.
-int donus_oku(QPDFPageObjectHelper& sayfa) {
-    QPDFObjectHandle r = sayfa.getAttribute("/Rotate", false);
-    double deger = 0;
-    if (!r.getValueAsNumber(deger) || !std::isfinite(deger) || std::abs(deger) > 1e9) return 0;
-    int ceyrek = (static_cast<int>(deger) / 90) % 4;
-    return ceyrek < 0 ? ceyrek + 4 : ceyrek;
-}
-
 int64_t icerik_uzunlugu(QPDFObjectHandle icerik) {
     std::vector<QPDFObjectHandle> akislar;
     if (icerik.isArray()) akislar = icerik.getArrayAsVector();
@@ -310,7 +302,7 @@ bool PdfOkuyucu::sayfa_olgulari(int sayfa_no, SayfaOlgulari& olgu, std::string& 
         if (uzunluk < 0 || uzunluk > kEnUzunIcerik) return false;
 
         gorunum_.sayfa_boyutu(sayfa_no, olgu.genislik, olgu.yukseklik);
-        olgu.donus = donus_oku(sayfa);
+        olgu.donus = tov::gorunen_donme(sayfa.getAttribute("/Rotate", false)) / 90;
         const Kutu kutu = sayfa_kutusu(sayfa);
         const bool yan = olgu.donus % 2 == 1;
         const double w = yan ? kutu.y1 - kutu.y0 : kutu.x1 - kutu.x0;
