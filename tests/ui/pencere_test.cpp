@@ -147,7 +147,7 @@ struct Surucu {
             switch (m.tur) {
                 case MesajTuru::fare_hareket: b.fare_konumu(m.x, m.y); p.gecersiz_kil(); break;
                 case MesajTuru::fare_basildi: b.fare_konumu(m.x, m.y); b.fare_basildi(false); p.simdi_ciz(); break;
-                case MesajTuru::fare_birakildi: b.fare_birakildi(); p.simdi_ciz(); break;
+                case MesajTuru::fare_birakildi: b.fare_birakildi(m.yakalama_kaybi); p.simdi_ciz(); break;
                 case MesajTuru::boyut: b.boyut_degisti(m.genislik, m.yukseklik); break;
                 case MesajTuru::ciz: b.kare(ciz); break;
                 default: break;
@@ -188,6 +188,7 @@ TEST_F(Pencere, BasiliDugmeOdakGidinceBirakilir) {
     platform::benzetim::etkinlik_kaybi(p);
     EXPECT_FALSE(s.b.tutuluyor);
     EXPECT_EQ(s.b.aktif_kimlik, 0u);
+    EXPECT_FALSE(tiklandi);  // the pointer still lies on it, but it was never released there
 }
 
 // At a device pixel ratio of 1.5 (tests/ekran15.json), run in a child process of its own.
