@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <cstdlib>
 #include <string>
 #include <sys/wait.h>
@@ -132,6 +134,31 @@ TEST_F(Pencere, ZamanlayiciPostaVeKapatmaIstegi) {
     EXPECT_TRUE(p.gorunur());  // the procedure decides
     p.kapat();
     EXPECT_FALSE(p.gorunur());
+}
+
+// Workers keep posting while the window goes away: nothing crashes, nothing arrives.
+TEST(PencereOmru, PencereGidinceGonderilenlerDusurulur) {
+    auto pencere = std::make_unique<platform::Pencere>();
+    int gelen = 0;
+    pencere->islev_ayarla([&](platform::Pencere&, const Mesaj& m) {
+        if (m.tur == MesajTuru::posta) ++gelen;
+    });
+    const platform::PostaAdresi adres = pencere->posta_adresi();
+    std::atomic<bool> dur{false};
+    std::vector<std::thread> isciler;
+    for (int i = 0; i < 4; ++i)
+        isciler.emplace_back([adres, &dur] {
+            while (!dur) adres.gonder(1, 0, 0);
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    pencere.reset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    dur = true;
+    for (auto& is : isciler) is.join();
+    adres.gonder(2, 0, 0);
+    const int once = gelen;
+    platform::olaylari_isle();
+    EXPECT_EQ(gelen, once);
 }
 
 // A small driver in place of the window procedure: input to the context, a frame per paint.
