@@ -1,5 +1,6 @@
 #include "onizleme/resim_onizleme.h"
 
+#include "platform/dosya_bilgisi.h"
 #include "platform/resim_cozucu.h"
 #include "tov/hata.h"
 #include "tov/jpeg.h"
@@ -26,6 +27,8 @@ bool jpeg_basligi(const std::u16string& yol, JpegBasligi& baslik) {
     baslik = {bilgi.genislik, bilgi.yukseklik, bilgi.yonelim, bilesen};
     return true;
 }
+
+tov::Hata okunamadi(const std::u16string& yol) { return tov::Hata("“" + tov::dosya_adi(yol) + "” okunamadı."); }
 
 bool yan_mi(int32_t yonelim) { return yonelim >= 5 && yonelim <= 8; }
 
@@ -103,7 +106,7 @@ void damaya_serp(std::vector<uint8_t>& bgra, int32_t genislik, int32_t yukseklik
 // is a JPEG whose header tells its orientation.
 SayfaGoruntusu cozucu_yolu(const std::u16string& yol, int kutu, int32_t yonelim) {
     platform::ResimCozucu cozucu(tov::daralt(yol));
-    if (!cozucu.acik()) throw tov::Hata("“" + tov::dosya_adi(yol) + "” okunamadı.");
+    if (!cozucu.acik()) throw okunamadi(yol);
     int32_t tw = 0, th = 0;
     hedef_boyut(cozucu.genislik(), cozucu.yukseklik(), kutu, tw, th);
     std::vector<uint8_t> bgra(static_cast<size_t>(tw) * th * 4);
@@ -114,7 +117,7 @@ SayfaGoruntusu cozucu_yolu(const std::u16string& yol, int kutu, int32_t yonelim)
             std::copy(baytlar, baytlar + satir_bayti, bgra.begin() + static_cast<ptrdiff_t>(satir * satir_bayti));
         },
         tw, th);
-    if (sonuc == platform::CozumSonucu::donusturulemedi) throw tov::Hata("“" + tov::dosya_adi(yol) + "” okunamadı.");
+    if (sonuc == platform::CozumSonucu::donusturulemedi) throw okunamadi(yol);
     if (sonuc != platform::CozumSonucu::tamam) throw tov::Hata("Önizleme oluşturulamadı.");
     damaya_serp(bgra, tw, th);
     return yonelimle_kopyala(bgra.data(), tw, th, 4, {0, 1, 2}, yonelim);
@@ -123,6 +126,7 @@ SayfaGoruntusu cozucu_yolu(const std::u16string& yol, int kutu, int32_t yonelim)
 }  // namespace
 
 bool resim_bilgisi(const std::u16string& yol, int& genislik, int& yukseklik) {
+    if (!platform::duzenli_dosya_mi(tov::daralt(yol))) return false;
     JpegBasligi baslik;
     if (jpeg_basligi(yol, baslik)) {
         const bool yan = yan_mi(baslik.yonelim);
@@ -138,6 +142,8 @@ bool resim_bilgisi(const std::u16string& yol, int& genislik, int& yukseklik) {
 }
 
 SayfaGoruntusu resim_onizleme(const std::u16string& yol, int kutu) {
+    // Opening a FIFO or a device waits for a writer; a folder holds no image either.
+    if (!platform::duzenli_dosya_mi(tov::daralt(yol))) throw okunamadi(yol);
     JpegBasligi baslik;
     const bool jpeg = jpeg_basligi(yol, baslik);
     SayfaGoruntusu sonuc;

@@ -15,4 +15,9 @@ bool var_mi(const std::string& yol) {
     return ::stat(yol.c_str(), &bilgi) == 0;
 }
 
+bool duzenli_dosya_mi(const std::string& yol) {
+    struct stat bilgi {};
+    return ::stat(yol.c_str(), &bilgi) == 0 && S_ISREG(bilgi.st_mode);
+}
+
 }  // namespace platform

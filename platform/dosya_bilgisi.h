@@ -13,4 +13,8 @@ std::optional<uint64_t> boyut(const std::string& yol);
 // True when a file, folder or anything else of that name exists (links followed).
 bool var_mi(const std::string& yol);
 
+// True when the path names a regular file (links followed): not a folder, FIFO, socket
+// or device, whose opening or reading may wait without end.
+bool duzenli_dosya_mi(const std::string& yol);
+
 }  // namespace platform

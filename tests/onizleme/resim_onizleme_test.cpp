@@ -1,6 +1,7 @@
 #include "onizleme/resim_onizleme.h"
 
 #include "onizleme/ornekler.h"
+#include "ortak/hata_metni.h"
 #include "ortak/ornek_pdf.h"
 #include "ortak/ornek_resim.h"
 #include "tov/hata.h"
@@ -8,7 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -137,5 +143,28 @@ TEST(ResimOnizleme, ResimOlmayanDosya) {
         ADD_FAILURE() << "atmadı";
     } catch (const tov::Hata& hata) {
         EXPECT_STREQ(hata.what(), "“not.png” okunamadı.");
+    }
+}
+
+// A FIFO, a device or a folder is no image; neither call waits for a writer. Should one
+// wait, the test opens the FIFO for writing so the call ends and the test fails, not hangs.
+TEST(ResimOnizleme, DosyaOlmayanYollarBeklemez) {
+    ortak::GeciciKlasor klasor;
+    const std::string boru = klasor / "boru.jpg";
+    ASSERT_EQ(::mkfifo(boru.c_str(), 0600), 0);
+    for (const std::string& yol : {boru, std::string("/dev/zero"), klasor / "."}) {
+        auto is = std::async(std::launch::async, [&yol] {
+            const Boyut b = bilgi(yol);
+            const std::string metin = ortak::hata_metni([&yol] { resim_onizleme(u(yol), 64); });
+            return std::make_pair(b, metin);
+        });
+        while (is.wait_for(std::chrono::seconds(2)) != std::future_status::ready) {
+            ADD_FAILURE() << yol << " bekliyor";
+            const int fd = ::open(boru.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+        }
+        const auto [b, metin] = is.get();
+        EXPECT_EQ(b, Boyut(-1, -1)) << yol;
+        EXPECT_EQ(metin, "“" + tov::dosya_adi(u(yol)) + "” okunamadı.") << yol;
     }
 }
