@@ -162,6 +162,8 @@ private:
                     resim_matrisi = ctm_;
                 }
             }
+        } else if (ad == "BDC" && !isleclenenler_.empty() && isleclenenler_[0].isNameAndEquals("/OC")) {
+            ++nesne_sayisi;  // optional content: the viewer may hide what follows
         } else if (zararsiz.count(ad) == 0) {
             ++nesne_sayisi;  // painting, gs, clipping, or an operator we do not know
         }
@@ -237,7 +239,9 @@ void resim_olgulari(QPDFObjectHandle resim, SayfaOlgulari& olgu) {
         QPDFObjectHandle ilk = filtre.getArrayItem(0);
         if (ilk.isName()) olgu.filtre = ilk.getName().substr(1);
     }
-    olgu.decode = !sozluk.getKey("/Decode").isNull();
+    // /ColorTransform changes how the renderer converts the JPEG's colours.
+    olgu.decode = !sozluk.getKey("/Decode").isNull() || !sozluk.getKey("/DecodeParms").isNull();
+    olgu.katman = !sozluk.getKey("/OC").isNull();
     bool resim_maskesi = false;
     olgu.maske = !sozluk.getKey("/SMask").isNull() || !sozluk.getKey("/Mask").isNull() ||
                  (sozluk.getKey("/ImageMask").getValueAsBool(resim_maskesi) && resim_maskesi);
@@ -259,7 +263,7 @@ bool hizli_yol_uygun(const SayfaOlgulari& olgu) {
     if (!(std::abs(olgu.a - x) < 0.02 * x && std::abs(olgu.d - y) < 0.02 * y)) return false;
     // Off by a translation, the image would leave part of the page white.
     if (!(std::abs(olgu.e - olgu.kutu_x) < 0.02 * x && std::abs(olgu.f - olgu.kutu_y) < 0.02 * y)) return false;
-    if (olgu.decode || olgu.maske) return false;
+    if (olgu.decode || olgu.maske || olgu.katman) return false;
     return olgu.renk_bilesen == 1 || olgu.renk_bilesen == 3 || olgu.renk_bilesen == 4;
 }
 

@@ -164,6 +164,7 @@ TEST(HizliYol, KararTablosu) {
         {"kutu ile kaydırılmış", [](SayfaOlgulari& o) { o.e = 50; o.kutu_x = 50; }, true},
         {"Decode", [](SayfaOlgulari& o) { o.decode = true; }, false},
         {"maske", [](SayfaOlgulari& o) { o.maske = true; }, false},
+        {"katman", [](SayfaOlgulari& o) { o.katman = true; }, false},
         {"gri", [](SayfaOlgulari& o) { o.renk_bilesen = 1; }, true},
         {"CMYK", [](SayfaOlgulari& o) { o.renk_bilesen = 4; }, true},
         {"ICC", [](SayfaOlgulari& o) { o.renk_bilesen = 0; }, false},
@@ -283,4 +284,51 @@ TEST(SayfaCiz, NotlarVeBozukJpegCizilir) {
     const SayfaGoruntusu b = sayfa_ciz(*belge, 1, 256, 256, 0);
     EXPECT_EQ(b.genislik, 198);
     EXPECT_TRUE(hep_opak(b));
+}
+
+// Content the viewer hides (optional content switched off) stays hidden: the fast path
+// would show the image where the render shows white paper. Page 0 hides the image
+// through its /OC entry, page 1 through marked content, page 2 decodes with
+// /ColorTransform 0 as the renderer does; page 3 hides nothing and keeps the fast path.
+TEST(HizliYol, GizliIcerikVeRenkDonusumu) {
+    ortak::GeciciKlasor klasor;
+    ornek::ResimliSayfa isaretli = tek_jpeg_sayfa();
+    isaretli.icerik = "/OC /kat BDC " + isaretli.icerik + " EMC";
+    ornek::ResimliSayfa donusumsuz = tek_jpeg_sayfa();
+    donusumsuz.ek = "/DecodeParms << /ColorTransform 0 >>";
+    const std::string ham = klasor / "ham.pdf", yol = klasor / "katmanli.pdf";
+    ornek::resimli_pdf(ham, {tek_jpeg_sayfa(), isaretli, donusumsuz, tek_jpeg_sayfa()});
+    {
+        QPDF pdf;
+        pdf.processFile(ham.c_str());
+        QPDFObjectHandle kat = pdf.makeIndirectObject(
+            QPDFObjectHandle::parse("<< /Type /OCG /Name (kat) >>"));
+        pdf.getRoot().replaceKey("/OCProperties", QPDFObjectHandle::parse("<< >>"));
+        QPDFObjectHandle ozellik = pdf.getRoot().getKey("/OCProperties");
+        ozellik.replaceKey("/OCGs", QPDFObjectHandle::newArray({kat}));
+        ozellik.replaceKey("/D", QPDFObjectHandle::parse("<< /OFF [] >>"));
+        ozellik.getKey("/D").getKey("/OFF").appendItem(kat);
+        std::vector<QPDFObjectHandle> sayfalar = pdf.getAllPages();
+        QPDFObjectHandle resim0 = sayfalar[0].getKey("/Resources").getKey("/XObject").getKey("/Im0");
+        resim0.getDict().replaceKey("/OC", kat);
+        QPDFObjectHandle kaynak1 = sayfalar[1].getKey("/Resources");
+        kaynak1.replaceKey("/Properties", QPDFObjectHandle::parse("<< >>"));
+        kaynak1.getKey("/Properties").replaceKey("/kat", kat);
+        QPDFWriter yazici(pdf, yol.c_str());
+        yazici.write();
+    }
+    auto belge = pdf_ac(u(yol));
+    for (int sayfa = 0; sayfa < 4; ++sayfa) {
+        const SayfaGoruntusu g = sayfa_ciz(*belge, sayfa, 128, 128, 0);
+        std::vector<uint8_t> cizilen(g.piksel.size());
+        ASSERT_TRUE(belge->gorunum->ciz(sayfa, g.genislik, g.yukseklik, 0, cizilen.data()));
+        EXPECT_LT(fark(g, cizilen), 4.0) << sayfa;
+    }
+    const SayfaGoruntusu bos = sayfa_ciz(*belge, 0, 128, 128, 0);
+    EXPECT_EQ(bos.piksel, std::vector<uint8_t>(bos.piksel.size(), 255));
+    auto okuyucu = PdfOkuyucu::ac(*belge->gorunum);
+    ASSERT_TRUE(okuyucu);
+    SayfaOlgulari olgu;
+    std::string veri;
+    EXPECT_TRUE(okuyucu->sayfa_olgulari(3, olgu, veri) && hizli_yol_uygun(olgu));
 }
