@@ -23,6 +23,13 @@ namespace {
 // long is something else and is not worth parsing.
 constexpr int64_t kEnUzunIcerik = 65536;
 
+// Its content has a handful of operators with at most six operands each and a shallow
+// q nesting. A short stream can still inflate to megabytes: past these limits the
+// walk stops, so it never holds more than a few tokens nor reads much of the stream.
+constexpr size_t kEnCokIslenen = 8;
+constexpr int kEnCokIslec = 256;
+constexpr size_t kEnDerinYigin = 32;
+
 // qpdf reads the renderer's file through the same positioned reads, block by block.
 class GorunumKaynagi : public InputSource {
 public:
@@ -129,12 +136,15 @@ public:
         if (nesne.isInlineImage()) {
             ++nesne_sayisi;
         } else if (!nesne.isOperator()) {
+            if (isleclenenler_.size() == kEnCokIslenen) vazgec();
             isleclenenler_.push_back(nesne);
             return;
         } else {
             islec(nesne.getOperatorValue());
         }
         isleclenenler_.clear();
+        // Once two things are painted the page cannot qualify; the rest need not be read.
+        if (nesne_sayisi > 1 || ++islec_sayisi_ > kEnCokIslec) vazgec();
     }
     void handleEOF() override {}
 
@@ -147,6 +157,7 @@ private:
             "m", "l", "c", "v", "y", "h", "re", "n",
             "BT", "ET", "Tc", "Tw", "Tz", "TL", "Tf", "Tr", "Ts", "Td", "TD", "Tm", "T*"};
         if (ad == "q") {
+            if (yigin_.size() == kEnDerinYigin) vazgec();
             yigin_.push_back(ctm_);
         } else if (ad == "Q") {
             if (!yigin_.empty()) { ctm_ = yigin_.back(); yigin_.pop_back(); }
@@ -169,6 +180,12 @@ private:
         }
     }
 
+    // Ends the walk with the page counted as more than one object.
+    void vazgec() {
+        nesne_sayisi = std::max(nesne_sayisi, 2);
+        terminateParsing();
+    }
+
     void cm() {
         std::array<double, 6> s{};
         if (isleclenenler_.size() != 6) { ++nesne_sayisi; return; }
@@ -182,6 +199,7 @@ private:
     std::vector<QPDFObjectHandle> isleclenenler_;
     Matris ctm_;
     std::vector<Matris> yigin_;
+    int islec_sayisi_ = 0;
 };
 
 struct Kutu {

@@ -18,6 +18,7 @@ struct SayfaOlgulari {
     bool notlar = false;                  // the page has annotations (they are drawn on top)
     // Painting operators (a Do, a text show, a path paint, a shading, an inline image)
     // and marks that may change how the image looks (gs, clipping, unknown operators).
+    // Counting stops at 2; content too long or too deeply nested for one image counts 2.
     int nesne_sayisi = 0;
     bool resim = false;      // the first painted object is an image XObject
     int filtre_sayisi = 0;   // filters of that image

@@ -1,9 +1,11 @@
 #include "onizleme/pdf_sayfalari.h"
 
+#include "ayirma_kancasi.h"
 #include "onizleme/ornekler.h"
 #include "onizleme/sayfa_olgulari.h"
 #include "ortak/ornek_pdf.h"
 #include "ortak/ornek_resim.h"
+#include "ortak/resimli_pdf.h"
 #include "tov/hata.h"
 #include "tov/metin.h"
 
@@ -331,4 +333,41 @@ TEST(HizliYol, GizliIcerikVeRenkDonusumu) {
     SayfaOlgulari olgu;
     std::string veri;
     EXPECT_TRUE(okuyucu->sayfa_olgulari(3, olgu, veri) && hizli_yol_uygun(olgu));
+}
+
+// A content stream of a few kilobytes may inflate to megabytes of operands, operators
+// or nested q. Reading the facts stops early instead of holding every token: had it
+// gone on, the armed allocation failure would come out of it.
+TEST(HizliYol, UzunIcerikErkenBiter) {
+    ortak::GeciciKlasor klasor;
+    const std::string ham = klasor / "ham.pdf", yol = klasor / "uzun.pdf";
+    ornek::resimli_pdf(ham, {tek_jpeg_sayfa(), tek_jpeg_sayfa(), tek_jpeg_sayfa()});
+    {
+        QPDF pdf;
+        pdf.processFile(ham.c_str());
+        std::vector<QPDFObjectHandle> sayfalar = pdf.getAllPages();
+        const char* dolgular[] = {"0 ", "n ", "q "};
+        for (size_t i = 0; i < sayfalar.size(); ++i) {
+            std::string icerik;
+            for (int k = 0; k < 300000; ++k) icerik += dolgular[i];
+            icerik += tek_jpeg_sayfa().icerik;
+            sayfalar[i].getKey("/Contents").replaceStreamData(
+                ortak::deflate(icerik), QPDFObjectHandle::newName("/FlateDecode"), QPDFObjectHandle::newNull());
+        }
+        QPDFWriter yazici(pdf, yol.c_str());
+        yazici.setDecodeLevel(qpdf_dl_none);
+        yazici.write();
+    }
+    auto belge = pdf_ac(u(yol));
+    auto okuyucu = PdfOkuyucu::ac(*belge->gorunum);
+    ASSERT_TRUE(okuyucu);
+    for (int sayfa = 0; sayfa < 3; ++sayfa) {
+        SayfaOlgulari olgu;
+        std::string veri;
+        ayirma::bozmaya_kur(100000);
+        bool uygun = false;
+        EXPECT_NO_THROW(uygun = okuyucu->sayfa_olgulari(sayfa, olgu, veri) && hizli_yol_uygun(olgu)) << sayfa;
+        EXPECT_FALSE(ayirma::kaldir()) << sayfa;
+        EXPECT_FALSE(uygun) << sayfa;
+    }
 }
