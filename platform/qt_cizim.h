@@ -66,12 +66,14 @@ private:
 // Two images: a frame is drawn into `calisan` and, once finished, swapped into `son`,
 // which is what the screen shows. Pixels per DIP is `olcek`.
 struct GolgeOnbellegi;
+class SekilOnbellegi;
 struct Tampon {
     Tampon();
     ~Tampon();
     QImage calisan;
     QImage son;
     std::unique_ptr<GolgeOnbellegi> golgeler;  // shadow images, dropped when unused
+    std::unique_ptr<SekilOnbellegi> sekiller;  // shape images; both dropped with the device
     bool kayip_benzet = false;  // the next finished frame reports a lost device
     std::function<void()> gosterildi;  // called after a frame was swapped in
 };
