@@ -147,14 +147,32 @@ struct GolgeOnbellegi {
         return k;
     }
 
+    std::size_t bayt() const {
+        std::size_t toplam = 0;
+        for (const auto& [anahtar, kayit] : kayitlar) toplam += static_cast<std::size_t>(kayit.resim.sizeInBytes());
+        return toplam;
+    }
+
     // An animated strength passes through many steps; they stay for a while, so that the
-    // next hover finds them.
+    // next hover finds them. A large shadow fading in leaves an image per step, a megabyte
+    // or more each: past the byte budget the least recently used go first.
     void kare_bitti() {
         std::erase_if(kayitlar, [this](const auto& k) { return k.second.son_kare + GOLGE_OMRU < kare; });
         if (kayitlar.size() > EN_COK_GOLGE) kayitlar.clear();
+        std::size_t toplam = bayt();
+        while (toplam > EN_COK_GOLGE_BAYTI) {
+            auto en_eski = std::min_element(kayitlar.begin(), kayitlar.end(), [](const auto& a, const auto& b) {
+                return a.second.son_kare < b.second.son_kare;
+            });
+            if (en_eski->second.son_kare == kare) break;  // this frame's own are kept
+            toplam -= static_cast<std::size_t>(en_eski->second.resim.sizeInBytes());
+            kayitlar.erase(en_eski);
+        }
         ++kare;
     }
 };
+
+std::size_t golge_baytlari(const Tampon& tampon) { return tampon.golgeler->bayt(); }
 
 Tampon::Tampon()
     : golgeler(std::make_unique<GolgeOnbellegi>()), sekiller(std::make_unique<SekilOnbellegi>()) {}

@@ -168,3 +168,17 @@ TEST(ResimOnizleme, DosyaOlmayanYollarBeklemez) {
         EXPECT_EQ(metin, "“" + tov::dosya_adi(u(yol)) + "” okunamadı.") << yol;
     }
 }
+
+// A header that promises 60000 x 60000 pixels over no data: the size is reported, and
+// the thumbnail fails with the decoding sentence instead of holding the promised image.
+TEST(ResimOnizleme, VerisiOlmayanBuyukPng) {
+    ortak::GeciciKlasor klasor;
+    const std::string yol = klasor / "yalanci.png";
+    ortak::PngAyari ayar;
+    ayar.genislik = 60000;
+    ayar.yukseklik = 60000;
+    ayar.renk_turu = 6;
+    ortak::dosya_yaz(yol, ortak::png(ayar, std::string(100, '\x40')));
+    EXPECT_EQ(bilgi(yol), Boyut(60000, 60000));
+    EXPECT_EQ(ortak::hata_metni([&yol] { resim_onizleme(u(yol), 256); }), "Önizleme oluşturulamadı.");
+}
