@@ -23,6 +23,13 @@ namespace {
 // long is something else and is not worth parsing.
 constexpr int64_t kEnUzunIcerik = 65536;
 
+// Its content has a handful of operators with at most six operands each and a shallow
+// q nesting. A short stream can still inflate to megabytes: past these limits the
+// walk stops, so it never holds more than a few tokens nor reads much of the stream.
+constexpr size_t kEnCokIslenen = 8;
+constexpr int kEnCokIslec = 256;
+constexpr size_t kEnDerinYigin = 32;
+
 // qpdf reads the renderer's file through the same positioned reads, block by block.
 class GorunumKaynagi : public InputSource {
 public:
@@ -129,12 +136,15 @@ public:
         if (nesne.isInlineImage()) {
             ++nesne_sayisi;
         } else if (!nesne.isOperator()) {
+            if (isleclenenler_.size() == kEnCokIslenen) vazgec();
             isleclenenler_.push_back(nesne);
             return;
         } else {
             islec(nesne.getOperatorValue());
         }
         isleclenenler_.clear();
+        // Once two things are painted the page cannot qualify; the rest need not be read.
+        if (nesne_sayisi > 1 || ++islec_sayisi_ > kEnCokIslec) vazgec();
     }
     void handleEOF() override {}
 
@@ -147,6 +157,7 @@ private:
             "m", "l", "c", "v", "y", "h", "re", "n",
             "BT", "ET", "Tc", "Tw", "Tz", "TL", "Tf", "Tr", "Ts", "Td", "TD", "Tm", "T*"};
         if (ad == "q") {
+            if (yigin_.size() == kEnDerinYigin) vazgec();
             yigin_.push_back(ctm_);
         } else if (ad == "Q") {
             if (!yigin_.empty()) { ctm_ = yigin_.back(); yigin_.pop_back(); }
@@ -162,9 +173,17 @@ private:
                     resim_matrisi = ctm_;
                 }
             }
+        } else if (ad == "BDC" && !isleclenenler_.empty() && isleclenenler_[0].isNameAndEquals("/OC")) {
+            ++nesne_sayisi;  // optional content: the viewer may hide what follows
         } else if (zararsiz.count(ad) == 0) {
             ++nesne_sayisi;  // painting, gs, clipping, or an operator we do not know
         }
+    }
+
+    // Ends the walk with the page counted as more than one object.
+    void vazgec() {
+        nesne_sayisi = std::max(nesne_sayisi, 2);
+        terminateParsing();
     }
 
     void cm() {
@@ -180,6 +199,7 @@ private:
     std::vector<QPDFObjectHandle> isleclenenler_;
     Matris ctm_;
     std::vector<Matris> yigin_;
+    int islec_sayisi_ = 0;
 };
 
 struct Kutu {
@@ -237,7 +257,9 @@ void resim_olgulari(QPDFObjectHandle resim, SayfaOlgulari& olgu) {
         QPDFObjectHandle ilk = filtre.getArrayItem(0);
         if (ilk.isName()) olgu.filtre = ilk.getName().substr(1);
     }
-    olgu.decode = !sozluk.getKey("/Decode").isNull();
+    // /ColorTransform changes how the renderer converts the JPEG's colours.
+    olgu.decode = !sozluk.getKey("/Decode").isNull() || !sozluk.getKey("/DecodeParms").isNull();
+    olgu.katman = !sozluk.getKey("/OC").isNull();
     bool resim_maskesi = false;
     olgu.maske = !sozluk.getKey("/SMask").isNull() || !sozluk.getKey("/Mask").isNull() ||
                  (sozluk.getKey("/ImageMask").getValueAsBool(resim_maskesi) && resim_maskesi);
@@ -259,7 +281,7 @@ bool hizli_yol_uygun(const SayfaOlgulari& olgu) {
     if (!(std::abs(olgu.a - x) < 0.02 * x && std::abs(olgu.d - y) < 0.02 * y)) return false;
     // Off by a translation, the image would leave part of the page white.
     if (!(std::abs(olgu.e - olgu.kutu_x) < 0.02 * x && std::abs(olgu.f - olgu.kutu_y) < 0.02 * y)) return false;
-    if (olgu.decode || olgu.maske) return false;
+    if (olgu.decode || olgu.maske || olgu.katman) return false;
     return olgu.renk_bilesen == 1 || olgu.renk_bilesen == 3 || olgu.renk_bilesen == 4;
 }
 

@@ -18,19 +18,22 @@ struct SayfaOlgulari {
     bool notlar = false;                  // the page has annotations (they are drawn on top)
     // Painting operators (a Do, a text show, a path paint, a shading, an inline image)
     // and marks that may change how the image looks (gs, clipping, unknown operators).
+    // Counting stops at 2; content too long or too deeply nested for one image counts 2.
     int nesne_sayisi = 0;
     bool resim = false;      // the first painted object is an image XObject
     int filtre_sayisi = 0;   // filters of that image
     std::string filtre;      // name of its first filter, without the slash
     double a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;  // the matrix that draws it
-    bool decode = false;     // it has a /Decode array
+    bool decode = false;     // it has a /Decode array or /DecodeParms (/ColorTransform)
     bool maske = false;      // it has /SMask, /Mask or /ImageMask true
+    bool katman = false;     // it has /OC: optional content, which the viewer may hide
     int renk_bilesen = 0;    // 1 /DeviceGray, 3 /DeviceRGB, 4 /DeviceCMYK, 0 any other space
 };
 
 // True when the page is one unskewed, unmirrored DCTDecode image filling the page's own
 // width and height to within 2 % (its corner within 2 % of the page's corner), with no
-// annotations, no /Decode, no mask and a device colour space.
+// annotations, no /Decode or decode parameters, no mask, no optional content and a
+// device colour space.
 bool hizli_yol_uygun(const SayfaOlgulari& olgu);
 
 // qpdf over a PdfGorunum's file.

@@ -11,7 +11,8 @@
 // started inside it: it is delivered once the running frame has returned.
 //
 // The mouse: a lost grab (focus leaves the window, a modal dialog opens) while the left
-// button is held is delivered as a release, so no widget stays pressed.
+// button is held is delivered as a release marked yakalama_kaybi, so no widget stays
+// pressed; the user did not let go there, so it must not count as a click.
 
 #include <cstdint>
 #include <functional>

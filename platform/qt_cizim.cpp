@@ -1,5 +1,7 @@
 #include "platform/qt_cizim.h"
 
+#include "platform/qt_sekil_onbellegi.h"
+
 // Index
 //   Helpers: colours, pens, running on Qt's pool
 //   Shadow images
@@ -7,7 +9,6 @@
 //   QtHedef: the render target over a back buffer
 //   ResimGrafigi: offscreen drawing
 
-#include <QPainterPath>
 #include <QPen>
 #include <QSemaphore>
 #include <QThreadPool>
@@ -35,12 +36,9 @@ QColor qrenk(Renk r) {
 QRectF qdikd(Dikd r) { return QRectF(r.x, r.y, r.w, r.h); }
 
 QPen kalem(Renk renk, float kalinlik, Cizgi cizgi) {
-    QPen k(qrenk(renk), kalinlik);
-    k.setMiterLimit(10);
+    QPen k = duz_kalem(qrenk(renk), kalinlik);
     switch (cizgi) {
         case Cizgi::duz:
-            k.setCapStyle(Qt::FlatCap);
-            k.setJoinStyle(Qt::MiterJoin);
             break;
         case Cizgi::yuvarlak:
             k.setCapStyle(Qt::RoundCap);
@@ -53,14 +51,6 @@ QPen kalem(Renk renk, float kalinlik, Cizgi cizgi) {
             break;
     }
     return k;
-}
-
-void yuvarlak_dikd(QPainter& p, const QRectF& r, float yaricap) {
-    if (yaricap > 0) {
-        p.drawRoundedRect(r, yaricap, yaricap);
-    } else {
-        p.drawRect(r);
-    }
 }
 
 constexpr int OPAKLIK_ADIMI = 64;  // a bitmap's opacity is kept in 64ths
@@ -137,14 +127,11 @@ struct GolgeOnbellegi {
         {
             QPainter p(&k.resim);
             p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(Qt::NoPen);
             p.scale(olcek, olcek);
             const Dikd r{pay / olcek, pay / olcek, a.w / olcek, a.h / olcek};
             const float guc = static_cast<float>(a.guc_adimi) / GUC_ADIMI;
-            for (const GolgeKatmani& katman : golge_katmanlari(r, yaricap, guc, golge)) {
-                p.setBrush(qrenk(katman.renk));
-                yuvarlak_dikd(p, qdikd(katman.r), katman.yaricap);
-            }
+            for (const GolgeKatmani& katman : golge_katmanlari(r, yaricap, guc, golge))
+                sekli_ciz(p, {Sekil::dikd, 0, 0, katman.yaricap, 0}, qdikd(katman.r), qrenk(katman.renk));
         }
         // Inside every layer's straight part by at least one DIP (see golge_katmanlari:
         // corner centres reach 0.4 e in, top edges 1.55 down, bottom edges 3.35 down).
@@ -160,16 +147,35 @@ struct GolgeOnbellegi {
         return k;
     }
 
+    std::size_t bayt() const {
+        std::size_t toplam = 0;
+        for (const auto& [anahtar, kayit] : kayitlar) toplam += static_cast<std::size_t>(kayit.resim.sizeInBytes());
+        return toplam;
+    }
+
     // An animated strength passes through many steps; they stay for a while, so that the
-    // next hover finds them.
+    // next hover finds them. A large shadow fading in leaves an image per step, a megabyte
+    // or more each: past the byte budget the least recently used go first.
     void kare_bitti() {
         std::erase_if(kayitlar, [this](const auto& k) { return k.second.son_kare + GOLGE_OMRU < kare; });
         if (kayitlar.size() > EN_COK_GOLGE) kayitlar.clear();
+        std::size_t toplam = bayt();
+        while (toplam > EN_COK_GOLGE_BAYTI) {
+            auto en_eski = std::min_element(kayitlar.begin(), kayitlar.end(), [](const auto& a, const auto& b) {
+                return a.second.son_kare < b.second.son_kare;
+            });
+            if (en_eski->second.son_kare == kare) break;  // this frame's own are kept
+            toplam -= static_cast<std::size_t>(en_eski->second.resim.sizeInBytes());
+            kayitlar.erase(en_eski);
+        }
         ++kare;
     }
 };
 
-Tampon::Tampon() : golgeler(std::make_unique<GolgeOnbellegi>()) {}
+std::size_t golge_baytlari(const Tampon& tampon) { return tampon.golgeler->bayt(); }
+
+Tampon::Tampon()
+    : golgeler(std::make_unique<GolgeOnbellegi>()), sekiller(std::make_unique<SekilOnbellegi>()) {}
 Tampon::~Tampon() = default;
 
 namespace {
@@ -182,8 +188,8 @@ namespace {
 // that fall wholly outside the clip are dropped when they are called.
 class QtCizim final : public Cizim {
 public:
-    QtCizim(QImage& resim, float olcek, GolgeOnbellegi& golgeler)
-        : resim_(resim), olcek_(olcek), golgeler_(golgeler),
+    QtCizim(QImage& resim, float olcek, GolgeOnbellegi& golgeler, SekilOnbellegi& sekiller)
+        : resim_(resim), olcek_(olcek), golgeler_(golgeler), sekiller_(sekiller),
           aygit_(0, 0, resim.width(), resim.height()) {
         islemler_.reserve(4096);
     }
@@ -230,38 +236,14 @@ public:
             ekle([q, c](QPainter& p) { p.fillRect(q, c); });
             return;
         }
-        ekle([q, c, yaricap](QPainter& p) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(c);
-            yuvarlak_dikd(p, q, yaricap);
-        });
+        sekil_ekle({Sekil::dikd, r.w, r.h, yaricap, 0}, r.x, r.y, c);
     }
 
     void dikd_ciz(Dikd r, float yaricap, Renk renk, float kalinlik, Cizgi cizgi) override {
         const QRectF q = qdikd(r);
         if (!gorunur(q.adjusted(-kalinlik, -kalinlik, kalinlik, kalinlik))) return;
         if (cizgi == Cizgi::duz) {
-            // A solid outline is the ring between the outline's two offsets (arcs offset to
-            // arcs, miter corners to square ones): one fill, far cheaper than stroking.
-            const float yarim = kalinlik / 2;
-            QPainterPath halka;
-            halka.setFillRule(Qt::OddEvenFill);
-            const QRectF dis = q.adjusted(-yarim, -yarim, yarim, yarim);
-            const QRectF ic = q.adjusted(yarim, yarim, -yarim, -yarim);
-            if (yaricap > 0) {
-                halka.addRoundedRect(dis, yaricap + yarim, yaricap + yarim);
-            } else {
-                halka.addRect(dis);
-            }
-            if (ic.width() > 0 && ic.height() > 0) {
-                const float ic_yaricap = yaricap - yarim;
-                if (ic_yaricap > 0) {
-                    halka.addRoundedRect(ic, ic_yaricap, ic_yaricap);
-                } else {
-                    halka.addRect(ic);
-                }
-            }
-            ekle([halka, c = qrenk(renk)](QPainter& p) { p.fillPath(halka, c); });
+            sekil_ekle({Sekil::halka, r.w, r.h, yaricap, kalinlik}, r.x, r.y, qrenk(renk));
             return;
         }
         ekle([q, yaricap, k = kalem(renk, kalinlik, cizgi)](QPainter& p) {
@@ -273,22 +255,14 @@ public:
 
     void elips_doldur(float cx, float cy, float rx, float ry, Renk renk) override {
         if (!gorunur(QRectF(cx - rx, cy - ry, 2 * rx, 2 * ry))) return;
-        ekle([cx, cy, rx, ry, c = qrenk(renk)](QPainter& p) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(c);
-            p.drawEllipse(QPointF(cx, cy), rx, ry);
-        });
+        sekil_ekle({Sekil::elips, 2 * rx, 2 * ry, 0, 0}, cx - rx, cy - ry, qrenk(renk));
     }
 
     void elips_ciz(float cx, float cy, float rx, float ry, Renk renk, float kalinlik) override {
         if (!gorunur(QRectF(cx - rx - kalinlik, cy - ry - kalinlik, 2 * (rx + kalinlik),
                             2 * (ry + kalinlik))))
             return;
-        ekle([cx, cy, rx, ry, k = kalem(renk, kalinlik, Cizgi::duz)](QPainter& p) {
-            p.setPen(k);
-            p.setBrush(Qt::NoBrush);
-            p.drawEllipse(QPointF(cx, cy), rx, ry);
-        });
+        sekil_ekle({Sekil::elips_halka, 2 * rx, 2 * ry, 0, kalinlik}, cx - rx, cy - ry, qrenk(renk));
     }
 
     void cizgi_ciz(float x1, float y1, float x2, float y2, Renk renk, float kalinlik,
@@ -329,12 +303,7 @@ public:
                 return;
             }
             // An opaque fill of the same rectangle follows: the inside it covers is skipped.
-            const int w = k.resim.width(), h = k.resim.height();
-            const int alt = ic.bottom() + 1, sag = ic.right() + 1;
-            p.drawImage(yer, k.resim, QRect(0, 0, w, ic.top()));
-            p.drawImage(yer + QPoint(0, alt), k.resim, QRect(0, alt, w, h - alt));
-            p.drawImage(yer + QPoint(0, ic.top()), k.resim, QRect(0, ic.top(), ic.left(), ic.height()));
-            p.drawImage(yer + QPoint(sag, ic.top()), k.resim, QRect(sag, ic.top(), w - sag, ic.height()));
+            cerceve_ciz(p, yer, k.resim, ic);
             const int kalan_ust = std::min(*ortu, ic.bottom()) + 1;
             if (kalan_ust <= ic.bottom())
                 p.fillRect(QRect(ic.left(), kalan_ust, ic.width(), ic.bottom() + 1 - kalan_ust).translated(yer),
@@ -420,6 +389,18 @@ public:
     }
 
 private:
+    // A shape whose box's top left corner is at (x, y): from the shape images while the
+    // transform only moves, so that its outline is not rasterised again.
+    void sekil_ekle(const SekilTanimi& s, float x, float y, QColor c) {
+        if (donusum_.type() > QTransform::TxTranslate) {
+            ekle([s, x, y, c](QPainter& p) { sekli_ciz(p, s, QRectF(x, y, s.w, s.h), c); });
+            return;
+        }
+        const QPointF kose = donusum_.map(QPointF(x, y)) * olcek_;
+        ekle([this, s, kose, c](QPainter& p) { sekiller_.ciz(p, s, kose, olcek_, c); });
+        donusum_kirli_ = true;  // the next call sets the transform again
+    }
+
     // The last shadow, while nothing has been recorded after it.
     struct SonGolge {
         std::size_t sira = 0;  // islemler_.size() right after it
@@ -481,6 +462,7 @@ private:
     QImage& resim_;
     float olcek_;
     GolgeOnbellegi& golgeler_;
+    SekilOnbellegi& sekiller_;
     QRect aygit_;
     QTransform donusum_;
     bool donusum_kirli_ = true;
@@ -517,7 +499,7 @@ public:
             resim.setDotsPerMeterY(NOKTA_METRE_96);
         }
         resim.setDevicePixelRatio(1);  // painted in device pixels, shown at the scale
-        cizim_.emplace(resim, olcek_, *tampon_->golgeler);
+        cizim_.emplace(resim, olcek_, *tampon_->golgeler, *tampon_->sekiller);
         return *cizim_;
     }
 
@@ -526,8 +508,11 @@ public:
         cizim_.reset();
         tampon_->calisan.setDevicePixelRatio(olcek_);
         tampon_->golgeler->kare_bitti();
+        tampon_->sekiller->kare_bitti();
         if (tampon_->kayip_benzet) {
             tampon_->kayip_benzet = false;
+            tampon_->golgeler->kayitlar.clear();
+            tampon_->sekiller->bosalt();
             return false;
         }
         std::swap(tampon_->calisan, tampon_->son);

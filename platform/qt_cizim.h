@@ -8,6 +8,7 @@
 #include <QTextLayout>
 #include <QGlyphRun>
 #include <QList>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -66,15 +67,22 @@ private:
 // Two images: a frame is drawn into `calisan` and, once finished, swapped into `son`,
 // which is what the screen shows. Pixels per DIP is `olcek`.
 struct GolgeOnbellegi;
+class SekilOnbellegi;
 struct Tampon {
     Tampon();
     ~Tampon();
     QImage calisan;
     QImage son;
     std::unique_ptr<GolgeOnbellegi> golgeler;  // shadow images, dropped when unused
+    std::unique_ptr<SekilOnbellegi> sekiller;  // shape images; both dropped with the device
     bool kayip_benzet = false;  // the next finished frame reports a lost device
     std::function<void()> gosterildi;  // called after a frame was swapped in
 };
+
+// The bytes the shadow images of a back buffer hold now. Images not used for a while are
+// dropped, and the least recently used go first once they would pass EN_COK_GOLGE_BAYTI.
+inline constexpr std::size_t EN_COK_GOLGE_BAYTI = 32u << 20;
+std::size_t golge_baytlari(const Tampon& tampon);
 
 // A 1 × 1 image at 96 dots per inch: text is shaped and measured against it, so that sizes
 // in DIPs do not follow the screen's logical DPI.

@@ -85,9 +85,10 @@ void Baglam::fare_basildi(bool cift_tik) {
     if (pencere) pencere->odak_al();
 }
 
-void Baglam::fare_birakildi() {
+void Baglam::fare_birakildi(bool yakalama_kaybi) {
     tutuluyor = false;
     birakildi = true;
+    if (yakalama_kaybi) aktif_kimlik = 0;  // nobody owns the press, so nobody clicks
 }
 
 void Baglam::fare_ayrildi() {

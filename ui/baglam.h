@@ -148,7 +148,9 @@ public:
     // -----------------------------------------------------------------------------------
     void fare_konumu(float x, float y);  // DIPs
     void fare_basildi(bool cift_tik);    // also takes the keyboard focus from a text box
-    void fare_birakildi();
+    // yakalama_kaybi: the window lost the grab (a dialog, another window took it) rather
+    // than the user letting go; the press ends without clicking the widget that owned it.
+    void fare_birakildi(bool yakalama_kaybi = false);
     void fare_ayrildi();                 // nothing while the button is held
     void tekerlek(float miktar);         // notches × 90 DIPs, positive away from the user
     void tus_ekle(std::uint32_t sanal_tus);

@@ -1,9 +1,11 @@
 #include "onizleme/pdf_sayfalari.h"
 
+#include "ayirma_kancasi.h"
 #include "onizleme/ornekler.h"
 #include "onizleme/sayfa_olgulari.h"
 #include "ortak/ornek_pdf.h"
 #include "ortak/ornek_resim.h"
+#include "ortak/resimli_pdf.h"
 #include "tov/hata.h"
 #include "tov/metin.h"
 
@@ -164,6 +166,7 @@ TEST(HizliYol, KararTablosu) {
         {"kutu ile kaydırılmış", [](SayfaOlgulari& o) { o.e = 50; o.kutu_x = 50; }, true},
         {"Decode", [](SayfaOlgulari& o) { o.decode = true; }, false},
         {"maske", [](SayfaOlgulari& o) { o.maske = true; }, false},
+        {"katman", [](SayfaOlgulari& o) { o.katman = true; }, false},
         {"gri", [](SayfaOlgulari& o) { o.renk_bilesen = 1; }, true},
         {"CMYK", [](SayfaOlgulari& o) { o.renk_bilesen = 4; }, true},
         {"ICC", [](SayfaOlgulari& o) { o.renk_bilesen = 0; }, false},
@@ -283,4 +286,88 @@ TEST(SayfaCiz, NotlarVeBozukJpegCizilir) {
     const SayfaGoruntusu b = sayfa_ciz(*belge, 1, 256, 256, 0);
     EXPECT_EQ(b.genislik, 198);
     EXPECT_TRUE(hep_opak(b));
+}
+
+// Content the viewer hides (optional content switched off) stays hidden: the fast path
+// would show the image where the render shows white paper. Page 0 hides the image
+// through its /OC entry, page 1 through marked content, page 2 decodes with
+// /ColorTransform 0 as the renderer does; page 3 hides nothing and keeps the fast path.
+TEST(HizliYol, GizliIcerikVeRenkDonusumu) {
+    ortak::GeciciKlasor klasor;
+    ornek::ResimliSayfa isaretli = tek_jpeg_sayfa();
+    isaretli.icerik = "/OC /kat BDC " + isaretli.icerik + " EMC";
+    ornek::ResimliSayfa donusumsuz = tek_jpeg_sayfa();
+    donusumsuz.ek = "/DecodeParms << /ColorTransform 0 >>";
+    const std::string ham = klasor / "ham.pdf", yol = klasor / "katmanli.pdf";
+    ornek::resimli_pdf(ham, {tek_jpeg_sayfa(), isaretli, donusumsuz, tek_jpeg_sayfa()});
+    {
+        QPDF pdf;
+        pdf.processFile(ham.c_str());
+        QPDFObjectHandle kat = pdf.makeIndirectObject(
+            QPDFObjectHandle::parse("<< /Type /OCG /Name (kat) >>"));
+        pdf.getRoot().replaceKey("/OCProperties", QPDFObjectHandle::parse("<< >>"));
+        QPDFObjectHandle ozellik = pdf.getRoot().getKey("/OCProperties");
+        ozellik.replaceKey("/OCGs", QPDFObjectHandle::newArray({kat}));
+        ozellik.replaceKey("/D", QPDFObjectHandle::parse("<< /OFF [] >>"));
+        ozellik.getKey("/D").getKey("/OFF").appendItem(kat);
+        std::vector<QPDFObjectHandle> sayfalar = pdf.getAllPages();
+        QPDFObjectHandle resim0 = sayfalar[0].getKey("/Resources").getKey("/XObject").getKey("/Im0");
+        resim0.getDict().replaceKey("/OC", kat);
+        QPDFObjectHandle kaynak1 = sayfalar[1].getKey("/Resources");
+        kaynak1.replaceKey("/Properties", QPDFObjectHandle::parse("<< >>"));
+        kaynak1.getKey("/Properties").replaceKey("/kat", kat);
+        QPDFWriter yazici(pdf, yol.c_str());
+        yazici.write();
+    }
+    auto belge = pdf_ac(u(yol));
+    for (int sayfa = 0; sayfa < 4; ++sayfa) {
+        const SayfaGoruntusu g = sayfa_ciz(*belge, sayfa, 128, 128, 0);
+        std::vector<uint8_t> cizilen(g.piksel.size());
+        ASSERT_TRUE(belge->gorunum->ciz(sayfa, g.genislik, g.yukseklik, 0, cizilen.data()));
+        EXPECT_LT(fark(g, cizilen), 4.0) << sayfa;
+    }
+    const SayfaGoruntusu bos = sayfa_ciz(*belge, 0, 128, 128, 0);
+    EXPECT_EQ(bos.piksel, std::vector<uint8_t>(bos.piksel.size(), 255));
+    auto okuyucu = PdfOkuyucu::ac(*belge->gorunum);
+    ASSERT_TRUE(okuyucu);
+    SayfaOlgulari olgu;
+    std::string veri;
+    EXPECT_TRUE(okuyucu->sayfa_olgulari(3, olgu, veri) && hizli_yol_uygun(olgu));
+}
+
+// A content stream of a few kilobytes may inflate to megabytes of operands, operators
+// or nested q. Reading the facts stops early instead of holding every token: had it
+// gone on, the armed allocation failure would come out of it.
+TEST(HizliYol, UzunIcerikErkenBiter) {
+    ortak::GeciciKlasor klasor;
+    const std::string ham = klasor / "ham.pdf", yol = klasor / "uzun.pdf";
+    ornek::resimli_pdf(ham, {tek_jpeg_sayfa(), tek_jpeg_sayfa(), tek_jpeg_sayfa()});
+    {
+        QPDF pdf;
+        pdf.processFile(ham.c_str());
+        std::vector<QPDFObjectHandle> sayfalar = pdf.getAllPages();
+        const char* dolgular[] = {"0 ", "n ", "q "};
+        for (size_t i = 0; i < sayfalar.size(); ++i) {
+            std::string icerik;
+            for (int k = 0; k < 300000; ++k) icerik += dolgular[i];
+            icerik += tek_jpeg_sayfa().icerik;
+            sayfalar[i].getKey("/Contents").replaceStreamData(
+                ortak::deflate(icerik), QPDFObjectHandle::newName("/FlateDecode"), QPDFObjectHandle::newNull());
+        }
+        QPDFWriter yazici(pdf, yol.c_str());
+        yazici.setDecodeLevel(qpdf_dl_none);
+        yazici.write();
+    }
+    auto belge = pdf_ac(u(yol));
+    auto okuyucu = PdfOkuyucu::ac(*belge->gorunum);
+    ASSERT_TRUE(okuyucu);
+    for (int sayfa = 0; sayfa < 3; ++sayfa) {
+        SayfaOlgulari olgu;
+        std::string veri;
+        ayirma::bozmaya_kur(100000);
+        bool uygun = false;
+        EXPECT_NO_THROW(uygun = okuyucu->sayfa_olgulari(sayfa, olgu, veri) && hizli_yol_uygun(olgu)) << sayfa;
+        EXPECT_FALSE(ayirma::kaldir()) << sayfa;
+        EXPECT_FALSE(uygun) << sayfa;
+    }
 }

@@ -89,6 +89,22 @@ TEST_F(Basma, DugmeBasmayiTutarDisaridaBirakmakTiklamaz) {
     EXPECT_EQ(b.aktif_kimlik, 0u);
 }
 
+// A grab lost while the button is held over a widget (a dialog took the activation)
+// ends the press without clicking it: the user never released on it.
+TEST_F(Basma, KaybolanYakalamaBirakirAmaTiklamaz) {
+    b.fare_konumu(120, 110);
+    b.fare_basildi(false);
+    kare();
+    ASSERT_EQ(b.aktif_kimlik, DUGME);
+    b.fare_birakildi(true);
+    kare();
+    EXPECT_FALSE(tiklandi);
+    EXPECT_FALSE(b.tutuluyor);
+    EXPECT_EQ(b.aktif_kimlik, 0u);
+    kare();
+    EXPECT_TRUE(ustunde);
+}
+
 TEST_F(Basma, AyrilmakTutarkenKonumuKorur) {
     b.fare_konumu(30, 40);
     b.fare_basildi(false);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/cizim.h"
+#include "platform/qt_cizim.h"
 #include "platform/yazi.h"
 #include "sahte_cizim.h"
 
@@ -217,6 +218,27 @@ TEST_P(Piksel, KenarlikIcerdeVeKoseleriKare) {
     EXPECT_EQ(renk(g, 50, 30), 0xf4f5f8u);       // inside stays clear
     EXPECT_EQ(renk(g, 50, 19), 0xf4f5f8u);       // nothing outside r
     EXPECT_EQ(renk(g, 81, 50), 0xf4f5f8u);
+}
+
+// A modal panel fading in draws its large shadow at a new strength every frame; the images
+// kept for those strengths stay within a fixed number of bytes, however many there were.
+TEST(GolgeOnbellegi, BaytSinirindaKalir) {
+    struct TamponGrafigi final : platform::Grafik {
+        std::shared_ptr<platform::Tampon> tampon = std::make_shared<platform::Tampon>();
+        std::unique_ptr<platform::Hedef> hedef_olustur(float dpi) override {
+            return platform::tampon_hedefi(tampon, 1200, 900, dpi);
+        }
+    };
+    auto grafik = std::make_unique<TamponGrafigi>();
+    const std::shared_ptr<platform::Tampon> tampon = grafik->tampon;
+    ui::Baglam b;
+    ASSERT_TRUE(b.kur(std::move(grafik), platform::qt_yazi_fabrikasi(), nullptr));
+    b.dpi_ayarla(144);
+    b.tema = ui::acik_tema();
+    for (int adim = 1; adim <= 64; ++adim)
+        b.kare([&] { b.golge_ciz({100, 100, 560, 282}, 16, adim / 32.0f); });
+    EXPECT_GT(platform::golge_baytlari(*tampon), 0u);
+    EXPECT_LE(platform::golge_baytlari(*tampon), platform::EN_COK_GOLGE_BAYTI);
 }
 
 INSTANTIATE_TEST_SUITE_P(Olcek, Piksel, ::testing::Values(1.0f, 1.5f));

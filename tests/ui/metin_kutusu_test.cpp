@@ -145,6 +145,30 @@ TEST(MetinKutusu, TuslarPencereyeSizmaz) {
     EXPECT_TRUE(e->hasFocus());  // Tab did not move the focus
 }
 
+// A press anywhere in the window takes the keys back from the edit, so the screen's keys
+// work again; the box's focus ring then fades.
+TEST(MetinKutusu, PencereyeBasmakOdagiGeriAlir) {
+    PencereDuzenegi d;
+    std::int64_t saat = 0;
+    d.b.saat = [&saat] { return saat += 100'000'000; };  // frames 0.1 s apart
+    QLineEdit* e = d.odaklanmis_edit();
+    ASSERT_TRUE(e);
+    for (int i = 0; i < 10; ++i) d.kare();
+    EXPECT_EQ(d.b.animasyonlar.at(KUTU), 1.0f);
+    d.b.fare_konumu(300, 150);
+    d.b.fare_basildi(false);
+    EXPECT_FALSE(e->hasFocus());
+    EXPECT_TRUE(platform::qt_penceresi(d.pencere)->hasFocus());
+    d.b.fare_birakildi();
+    for (int i = 0; i < 10; ++i) d.kare();
+    EXPECT_EQ(d.b.animasyonlar.at(KUTU), 0.0f);
+    QTest::keyClick(platform::qt_penceresi(d.pencere), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(d.tuslar.size(), 1u);
+    EXPECT_EQ(d.tuslar[0].tus, 'A');
+    EXPECT_TRUE(d.tuslar[0].ctrl);
+    EXPECT_EQ(e->text(), QString(""));
+}
+
 TEST(MetinKutusu, CizilmeyenKutuYokOlurVeMetniyleGeriGelir) {
     PencereDuzenegi d;
     QLineEdit* e = d.odaklanmis_edit();

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <cstdlib>
 #include <string>
 #include <sys/wait.h>
@@ -134,6 +136,31 @@ TEST_F(Pencere, ZamanlayiciPostaVeKapatmaIstegi) {
     EXPECT_FALSE(p.gorunur());
 }
 
+// Workers keep posting while the window goes away: nothing crashes, nothing arrives.
+TEST(PencereOmru, PencereGidinceGonderilenlerDusurulur) {
+    auto pencere = std::make_unique<platform::Pencere>();
+    int gelen = 0;
+    pencere->islev_ayarla([&](platform::Pencere&, const Mesaj& m) {
+        if (m.tur == MesajTuru::posta) ++gelen;
+    });
+    const platform::PostaAdresi adres = pencere->posta_adresi();
+    std::atomic<bool> dur{false};
+    std::vector<std::thread> isciler;
+    for (int i = 0; i < 4; ++i)
+        isciler.emplace_back([adres, &dur] {
+            while (!dur) adres.gonder(1, 0, 0);
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    pencere.reset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    dur = true;
+    for (auto& is : isciler) is.join();
+    adres.gonder(2, 0, 0);
+    const int once = gelen;
+    platform::olaylari_isle();
+    EXPECT_EQ(gelen, once);
+}
+
 // A small driver in place of the window procedure: input to the context, a frame per paint.
 struct Surucu {
     platform::Pencere& p;
@@ -147,7 +174,7 @@ struct Surucu {
             switch (m.tur) {
                 case MesajTuru::fare_hareket: b.fare_konumu(m.x, m.y); p.gecersiz_kil(); break;
                 case MesajTuru::fare_basildi: b.fare_konumu(m.x, m.y); b.fare_basildi(false); p.simdi_ciz(); break;
-                case MesajTuru::fare_birakildi: b.fare_birakildi(); p.simdi_ciz(); break;
+                case MesajTuru::fare_birakildi: b.fare_birakildi(m.yakalama_kaybi); p.simdi_ciz(); break;
                 case MesajTuru::boyut: b.boyut_degisti(m.genislik, m.yukseklik); break;
                 case MesajTuru::ciz: b.kare(ciz); break;
                 default: break;
@@ -188,6 +215,7 @@ TEST_F(Pencere, BasiliDugmeOdakGidinceBirakilir) {
     platform::benzetim::etkinlik_kaybi(p);
     EXPECT_FALSE(s.b.tutuluyor);
     EXPECT_EQ(s.b.aktif_kimlik, 0u);
+    EXPECT_FALSE(tiklandi);  // the pointer still lies on it, but it was never released there
 }
 
 // At a device pixel ratio of 1.5 (tests/ekran15.json), run in a child process of its own.
