@@ -134,25 +134,35 @@ bool YazmaDosyasi::yaz(const void* veri, std::size_t uzunluk) {
         if (hata_.empty()) hata_ = sistem_metni(EBADF);
         return false;
     }
-    tampon_.append(static_cast<const char*>(veri), uzunluk);
-    return tampon_.size() < tampon_boyu || bosalt();
+    const char* baytlar = static_cast<const char*>(veri);
+    if (uzunluk < tampon_boyu) {
+        tampon_.append(baytlar, uzunluk);
+        return tampon_.size() < tampon_boyu || bosalt();
+    }
+    // A large piece (a whole photo) goes out as it is: copying it into the buffer
+    // first would cost a pass over every byte.
+    return bosalt() && sisteme_yaz(baytlar, uzunluk);
 }
 
 bool YazmaDosyasi::bosalt() {
+    const bool tamam = sisteme_yaz(tampon_.data(), tampon_.size());
+    tampon_.clear();
+    return tamam;
+}
+
+bool YazmaDosyasi::sisteme_yaz(const char* veri, std::size_t uzunluk) {
     std::size_t yazilan = 0;
-    while (yazilan < tampon_.size()) {
-        const ssize_t n = ::write(fd_, tampon_.data() + yazilan, tampon_.size() - yazilan);
+    while (yazilan < uzunluk) {
+        const ssize_t n = ::write(fd_, veri + yazilan, uzunluk - yazilan);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             // A write of 0 bytes makes no progress; treat it as a full disk.
             hata_ = sistem_metni(n < 0 ? errno : ENOSPC);
             bozuk_ = true;
-            tampon_.clear();
             return false;
         }
         yazilan += static_cast<std::size_t>(n);
     }
-    tampon_.clear();
     yazilan_ += yazilan;
     if (yazilan_ - istenen_ >= arka_bosaltma_araligi) arkada_bosalt();
     return true;

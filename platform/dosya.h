@@ -53,6 +53,7 @@ public:
 private:
     class ArkaBosaltici;
     bool bosalt();          // writes the buffer out
+    bool sisteme_yaz(const char* veri, std::size_t uzunluk);  // all of it, or false
     void arkada_bosalt();  // asks for a background flush of what was written
 
     int fd_ = -1;
