@@ -5,14 +5,20 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 namespace platform {
 
 namespace {
 
 constexpr std::size_t tampon_boyu = 256 * 1024;
+// After every this many bytes the data written so far is flushed to the disk in the
+// background, so the closing fsync finds little left to do.
+constexpr std::uint64_t arka_bosaltma_araligi = 8 * 1024 * 1024;
 
 std::string sistem_metni(int kod) { return std::generic_category().message(kod); }
 
@@ -22,6 +28,57 @@ bool klasor_mu(const std::string& yol) {
 }
 
 }  // namespace
+
+// A thread that runs fdatasync on request while the writer goes on writing. A
+// failure seen here is not reported again by a later fsync, so it is kept.
+class YazmaDosyasi::ArkaBosaltici {
+public:
+    explicit ArkaBosaltici(int fd) : fd_(fd), is_([this] { calis(); }) {}
+    ~ArkaBosaltici() {
+        {
+            std::lock_guard kilit(kilit_);
+            bitti_ = true;
+        }
+        uyandir_.notify_one();
+        is_.join();
+    }
+    ArkaBosaltici(const ArkaBosaltici&) = delete;
+    ArkaBosaltici& operator=(const ArkaBosaltici&) = delete;
+
+    void iste() {
+        {
+            std::lock_guard kilit(kilit_);
+            istek_ = true;
+        }
+        uyandir_.notify_one();
+    }
+    int hata() {
+        std::lock_guard kilit(kilit_);
+        return hata_;
+    }
+
+private:
+    void calis() {
+        std::unique_lock kilit(kilit_);
+        for (;;) {
+            uyandir_.wait(kilit, [this] { return istek_ || bitti_; });
+            if (bitti_) return;
+            istek_ = false;
+            kilit.unlock();
+            const int kod = ::fdatasync(fd_) == 0 ? 0 : errno;
+            kilit.lock();
+            if (hata_ == 0) hata_ = kod;
+        }
+    }
+
+    const int fd_;
+    std::mutex kilit_;
+    std::condition_variable uyandir_;
+    bool istek_ = false;
+    bool bitti_ = false;
+    int hata_ = 0;
+    std::thread is_;  // last: starts once the rest is set up
+};
 
 bool yerine_tasi(const std::string& kaynak, const std::string& hedef) {
     // rename(2) never puts a file in place of a folder (EISDIR).
@@ -46,7 +103,10 @@ bool yeni_klasor(const std::string& yol) {
     return !yol.empty() && ::mkdir(yol.c_str(), 0777) == 0;
 }
 
+YazmaDosyasi::YazmaDosyasi() = default;
+
 YazmaDosyasi::~YazmaDosyasi() {
+    arka_.reset();
     if (fd_ >= 0) ::close(fd_);
 }
 
@@ -64,6 +124,8 @@ bool YazmaDosyasi::ac(const std::string& yol) {
         return false;
     }
     bozuk_ = false;
+    yazilan_ = 0;
+    istenen_ = 0;
     return true;
 }
 
@@ -91,7 +153,21 @@ bool YazmaDosyasi::bosalt() {
         yazilan += static_cast<std::size_t>(n);
     }
     tampon_.clear();
+    yazilan_ += yazilan;
+    if (yazilan_ - istenen_ >= arka_bosaltma_araligi) arkada_bosalt();
     return true;
+}
+
+void YazmaDosyasi::arkada_bosalt() {
+    istenen_ = yazilan_;
+    if (!arka_) {
+        try {
+            arka_ = std::make_unique<ArkaBosaltici>(fd_);
+        } catch (const std::system_error&) {
+            return;  // no thread to be had: the closing fsync does all the work
+        }
+    }
+    arka_->iste();
 }
 
 bool YazmaDosyasi::kapat() {
@@ -100,6 +176,14 @@ bool YazmaDosyasi::kapat() {
         return false;
     }
     bool tamam = !bozuk_ && bosalt();
+    if (arka_) {
+        const int kod = arka_->hata();
+        arka_.reset();
+        if (tamam && kod != 0) {
+            hata_ = sistem_metni(kod);
+            tamam = false;
+        }
+    }
     if (tamam && ::fsync(fd_) != 0) {
         hata_ = sistem_metni(errno);
         tamam = false;

@@ -5,6 +5,8 @@
 // where a caller shows them, the system's own description of the failure.
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -32,11 +34,13 @@ bool yeni_klasor(const std::string& yol);
 // no existing file is ever truncated and no planted link is followed. `kapat`
 // writes what is buffered, flushes it to the disk (fsync) and closes, and answers
 // true only when all of that succeeded: a full disk or a refused write is never
-// taken for success. After a failure `hata` describes it (the system's text).
+// taken for success. A large file is flushed in the background while it is
+// written, so the fsync in `kapat` finds little left to do; a failure of that
+// flush fails `kapat` too. After a failure `hata` describes it (the system's text).
 // The destructor closes an unclosed file without checking; it never deletes it.
 class YazmaDosyasi {
 public:
-    YazmaDosyasi() = default;
+    YazmaDosyasi();
     ~YazmaDosyasi();
     YazmaDosyasi(const YazmaDosyasi&) = delete;
     YazmaDosyasi& operator=(const YazmaDosyasi&) = delete;
@@ -47,10 +51,15 @@ public:
     const std::string& hata() const { return hata_; }
 
 private:
-    bool bosalt();  // writes the buffer out
+    class ArkaBosaltici;
+    bool bosalt();          // writes the buffer out
+    void arkada_bosalt();  // asks for a background flush of what was written
 
     int fd_ = -1;
     bool bozuk_ = false;  // a write failed; later writes and kapat fail too
+    std::uint64_t yazilan_ = 0;  // bytes handed to the system
+    std::uint64_t istenen_ = 0;  // of which a background flush was asked for
+    std::unique_ptr<ArkaBosaltici> arka_;
     std::string tampon_;
     std::string hata_;
 };

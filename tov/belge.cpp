@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/dosya.h"
+#include "platform/dosya_bilgisi.h"
 #include "tov/hata.h"
 #include "tov/metin.h"
 
@@ -118,6 +119,10 @@ void Ilerleme::reportProgress(int yuzde) {
 }
 
 std::unique_ptr<QPDF> belge_ac(const std::u16string& yol) {
+    // A FIFO or a device would hold the job in its open for good; a folder is no PDF.
+    if (!platform::duzenli_dosya_mi(daralt(yol))) {
+        throw Hata(tirnakli(yol) + " okunamadı. Dosya bozuk veya PDF değil.");
+    }
     auto belge = std::make_unique<QPDF>();
     belge->setSuppressWarnings(true);
     size_t sayfa_adedi = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/bellek_ayari.h"
 #include "platform/dosya.h"
+#include "platform/dosya_bilgisi.h"
 #include "platform/gecici_dosya.h"
 #include "tov/belge.h"
 #include "tov/dosya_parcalari.h"
@@ -127,6 +128,10 @@ void resimden_pdf(const std::vector<std::u16string>& dosyalar, const std::u16str
         rapor.iptal_denetle();
         const std::u16string& yol = dosyalar[i];
         if (!dosya_var_mi(yol)) throw Hata("“" + dosya_adi(yol) + "” bulunamadı.");
+        // A FIFO or a device would hold the job in its open for good; a folder is no image.
+        if (!platform::duzenli_dosya_mi(daralt(yol))) {
+            throw Hata("“" + dosya_adi(yol) + "” okunamadı. Dosya bozuk veya desteklenmiyor.");
+        }
         ResimBilgisi bilgi;
         int32_t bilesen = 0;
         bool adobe = false;

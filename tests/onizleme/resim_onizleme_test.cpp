@@ -1,6 +1,7 @@
 #include "onizleme/resim_onizleme.h"
 
 #include "onizleme/ornekler.h"
+#include "ortak/beklemeden.h"
 #include "ortak/hata_metni.h"
 #include "ortak/ornek_pdf.h"
 #include "ortak/ornek_resim.h"
@@ -9,10 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <fcntl.h>
-#include <future>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -146,24 +144,18 @@ TEST(ResimOnizleme, ResimOlmayanDosya) {
     }
 }
 
-// A FIFO, a device or a folder is no image; neither call waits for a writer. Should one
-// wait, the test opens the FIFO for writing so the call ends and the test fails, not hangs.
+// A FIFO, a device or a folder is no image; neither call waits for a writer.
 TEST(ResimOnizleme, DosyaOlmayanYollarBeklemez) {
     ortak::GeciciKlasor klasor;
     const std::string boru = klasor / "boru.jpg";
     ASSERT_EQ(::mkfifo(boru.c_str(), 0600), 0);
     for (const std::string& yol : {boru, std::string("/dev/zero"), klasor / "."}) {
-        auto is = std::async(std::launch::async, [&yol] {
-            const Boyut b = bilgi(yol);
-            const std::string metin = ortak::hata_metni([&yol] { resim_onizleme(u(yol), 64); });
-            return std::make_pair(b, metin);
+        Boyut b;
+        std::string metin;
+        ortak::beklemeden_calistir(boru, [&] {
+            b = bilgi(yol);
+            metin = ortak::hata_metni([&yol] { resim_onizleme(u(yol), 64); });
         });
-        while (is.wait_for(std::chrono::seconds(2)) != std::future_status::ready) {
-            ADD_FAILURE() << yol << " bekliyor";
-            const int fd = ::open(boru.c_str(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0) ::close(fd);
-        }
-        const auto [b, metin] = is.get();
         EXPECT_EQ(b, Boyut(-1, -1)) << yol;
         EXPECT_EQ(metin, "“" + tov::dosya_adi(u(yol)) + "” okunamadı.") << yol;
     }

@@ -2,7 +2,11 @@
 #include "platform/dosya.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -101,6 +105,40 @@ TEST(Dosya, YazmaDosyasi) {
     EXPECT_FALSE(ikinci.ac(k / "a"));
     EXPECT_FALSE(ikinci.hata().empty());
     EXPECT_EQ(oku(k / "a"), veri);
+}
+
+// Large files are flushed in the background while written; the data arrives whole,
+// and a write refused meanwhile (a file-size limit in a child playing a full disk)
+// still fails the close, with nothing hanging.
+TEST(Dosya, YazmaDosyasiArkaBosaltma) {
+    Klasor k;
+    std::string veri(20 * 1024 * 1024 + 5, 'b');
+    for (size_t i = 0; i < veri.size(); i += 4096) veri[i] = static_cast<char>(i / 4096);
+    for (const rlim_t sinir : {RLIM_INFINITY, rlim_t{12 * 1024 * 1024}}) {
+        const std::string yol = k / std::to_string(sinir);
+        const pid_t cocuk = ::fork();
+        ASSERT_GE(cocuk, 0);
+        if (cocuk == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit r{sinir, sinir};
+            ::setrlimit(RLIMIT_FSIZE, &r);
+            platform::YazmaDosyasi dosya;
+            bool tamam = dosya.ac(yol);
+            for (size_t i = 0; tamam && i < veri.size(); i += 1024 * 1024)
+                tamam = dosya.yaz(veri.data() + i, std::min<size_t>(1024 * 1024, veri.size() - i));
+            tamam = dosya.kapat() && tamam;
+            ::_exit(tamam ? 0 : dosya.hata().empty() ? 2 : 1);
+        }
+        int durum = 0;
+        ASSERT_EQ(::waitpid(cocuk, &durum, 0), cocuk);
+        ASSERT_TRUE(WIFEXITED(durum));
+        if (sinir == RLIM_INFINITY) {
+            EXPECT_EQ(WEXITSTATUS(durum), 0);
+            EXPECT_EQ(oku(yol), veri);
+        } else {
+            EXPECT_EQ(WEXITSTATUS(durum), 1);
+        }
+    }
 }
 
 }  // namespace

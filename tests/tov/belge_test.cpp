@@ -8,6 +8,7 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@
 #include <fstream>
 #include <random>
 
+#include "ortak/beklemeden.h"
 #include "ortak/hata_metni.h"
 #include "ortak/ornek_pdf.h"
 #include "ortak/ornek_resim.h"
@@ -79,6 +81,19 @@ TEST(BelgeAc, AcilamayanDosyalarinCumleleri) {
     for (const auto& d : durumlar) {
         EXPECT_EQ(hata_metni([&] { tov::belge_ac(g(k / d.ad)); }), d.cumle) << d.ad;
         EXPECT_EQ(hata_metni([&] { tov::sayfa_sayisi(g(k / d.ad)); }), d.cumle) << d.ad;
+    }
+}
+
+// A FIFO or a folder named like a PDF never holds the job in its open.
+TEST(BelgeAc, DosyaOlmayanYollarBeklemez) {
+    GeciciKlasor k;
+    const std::string boru = k / "boru.pdf";
+    ASSERT_EQ(::mkfifo(boru.c_str(), 0600), 0);
+    std::filesystem::create_directory(k / "klasor.pdf");
+    for (const std::string& yol : {boru, k / "klasor.pdf"}) {
+        std::string metin;
+        ortak::beklemeden_calistir(boru, [&] { metin = hata_metni([&] { tov::belge_ac(g(yol)); }); });
+        EXPECT_EQ(metin, "“" + tov::dosya_adi(g(yol)) + "” okunamadı. Dosya bozuk veya PDF değil.") << yol;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "tov/resimden_pdf.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
 #include <atomic>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "ortak/beklemeden.h"
 #include "ortak/hata_metni.h"
 #include "ortak/ornek_pdf.h"
 #include "ortak/ornek_resim.h"
@@ -272,6 +274,11 @@ TEST(ResimdenPdf, Hatalar) {
     EXPECT_EQ(calistir({"a.jpg", "yok.png", "c.bmp"}), "“yok.png” bulunamadı.");
     EXPECT_EQ(calistir({"a.jpg", "on_iki.jpg"}), "“on_iki.jpg” okunamadı. Dosya bozuk veya desteklenmiyor.");
     EXPECT_EQ(calistir({"dev.png"}), "“dev.png” okunamadı. Dosya bozuk veya desteklenmiyor.");
+    // A FIFO would hold the job in its open for good.
+    ASSERT_EQ(::mkfifo((ortam / "boru.jpg").c_str(), 0600), 0);
+    std::string boru_metni;
+    ortak::beklemeden_calistir(ortam / "boru.jpg", [&] { boru_metni = calistir({"a.jpg", "boru.jpg"}); });
+    EXPECT_EQ(boru_metni, "“boru.jpg” okunamadı. Dosya bozuk veya desteklenmiyor.");
     EXPECT_FALSE(std::filesystem::exists(ortam / "o.pdf"));
     EXPECT_EQ(ortam.artik_sayisi(), 0u);
 
