@@ -95,8 +95,7 @@ void havuzda_calistir(const std::function<void()>& is) {
 // ---------------------------------------------------------------------------------------
 
 // The six layers drawn once into an image per size, radius, strength, colour and scale.
-// A draw copies the image's frame and fills its inside, where every layer covers fully and
-// the colour is even, as a plain rectangle (a quarter of the cost of copying pixels).
+// Under an opaque fill of the same rectangle only the part outside the fill is copied.
 struct GolgeOnbellegi {
     struct Anahtar {
         int w, h, yaricap100, olcek100, guc_adimi;
@@ -105,8 +104,6 @@ struct GolgeOnbellegi {
     };
     struct Kayit {
         QImage resim;  // device pixels; the rectangle's corner at (pay, pay)
-        QRect ic;      // the even inside, image pixels; empty when too small
-        QColor ic_renk;
         std::uint64_t son_kare = 0;
     };
     static constexpr int PAY = 12;           // DIPs around the rectangle, more than the layers reach
@@ -132,17 +129,6 @@ struct GolgeOnbellegi {
             const float guc = static_cast<float>(a.guc_adimi) / GUC_ADIMI;
             for (const GolgeKatmani& katman : golge_katmanlari(r, yaricap, guc, golge))
                 sekli_ciz(p, {Sekil::dikd, 0, 0, katman.yaricap, 0}, qdikd(katman.r), qrenk(katman.renk));
-        }
-        // Inside every layer's straight part by at least one DIP (see golge_katmanlari:
-        // corner centres reach 0.4 e in, top edges 1.55 down, bottom edges 3.35 down).
-        const float kenar = yaricap + 4.6f;
-        const int x0 = pay + static_cast<int>(std::ceil(kenar * olcek));
-        const int x1 = pay + a.w - static_cast<int>(std::ceil(kenar * olcek));
-        const int y0 = pay + static_cast<int>(std::ceil(2.6f * olcek));
-        const int y1 = pay + a.h + static_cast<int>(std::floor(2.3f * olcek));
-        if (x1 > x0 && y1 > y0) {
-            k.ic = QRect(x0, y0, x1 - x0, y1 - y0);
-            k.ic_renk = QColor::fromRgba(qUnpremultiply(k.resim.pixel(k.ic.center())));
         }
         return k;
     }
@@ -293,24 +279,17 @@ public:
         const int piksel_pay = GolgeOnbellegi::piksel_pay(olcek_);
         const QPoint yer(static_cast<int>(std::lround(kose.x())) - piksel_pay,
                          static_cast<int>(std::lround(kose.y())) - piksel_pay);
-        auto ortu = std::make_shared<int>(-1);
+        auto ortu = std::make_shared<QRect>();
         ekle([this, anahtar, yer, yaricap, golge, ortu](QPainter& p) {
             const GolgeOnbellegi::Kayit& k = golgeler_.al(anahtar, olcek_, yaricap, golge);
             p.resetTransform();
-            const QRect& ic = k.ic;
-            if (ic.isEmpty() || *ortu < ic.top()) {
+            if (ortu->isEmpty()) {
                 p.drawImage(yer, k.resim);
-                return;
+            } else {
+                cerceve_ciz(p, yer, k.resim, *ortu);  // an opaque fill covers the inside
             }
-            // An opaque fill of the same rectangle follows: the inside it covers is skipped.
-            cerceve_ciz(p, yer, k.resim, ic);
-            const int kalan_ust = std::min(*ortu, ic.bottom()) + 1;
-            if (kalan_ust <= ic.bottom())
-                p.fillRect(QRect(ic.left(), kalan_ust, ic.width(), ic.bottom() + 1 - kalan_ust).translated(yer),
-                           k.ic_renk);
         });
-        son_golge_ = {islemler_.size(), r, yaricap, donusum_, ortu,
-                      GolgeOnbellegi::piksel_pay(olcek_) + h - 2};
+        son_golge_ = {islemler_.size(), r, donusum_, ortu, QRect(piksel_pay, piksel_pay, w, h)};
         donusum_kirli_ = true;  // the next call sets the transform again
     }
 
@@ -405,20 +384,22 @@ private:
     struct SonGolge {
         std::size_t sira = 0;  // islemler_.size() right after it
         Dikd r;
-        float yaricap = 0;
         QTransform donusum;
-        std::shared_ptr<int> ortu;  // image rows up to this one get covered; -1 none
-        int ortu_alt = -1;
+        std::shared_ptr<QRect> ortu;  // image pixels an opaque fill covers; empty none
+        QRect kutu;                   // r in image pixels
     };
 
     // A shadow is most often followed by an opaque fill of its own rectangle (a card, a
-    // button): the part of the shadow's even inside under that fill need not be drawn.
+    // button): the part of the shadow under that fill need not be drawn.
     void ortuyu_isaretle(Dikd r, float yaricap, Renk renk) {
         const SonGolge& g = son_golge_;
         if (!g.ortu || g.sira != islemler_.size() || renk.a < 1 || g.donusum != donusum_) return;
         if (r.x != g.r.x || r.y != g.r.y || r.w != g.r.w || r.h != g.r.h) return;
-        if (yaricap > g.yaricap + 3.6f) return;  // its corners must not reach the inside
-        *g.ortu = g.ortu_alt;
+        // Inside the fill's corners (the points at 45 degrees lie 0.3 r in) and a pixel more,
+        // as the shadow image sits at whole pixels and the fill does not.
+        const int ic = static_cast<int>(std::ceil(0.3f * yaricap * olcek_)) + 1;
+        const QRect kapali = g.kutu.adjusted(ic, ic, -ic, -ic);
+        if (kapali.width() > 0 && kapali.height() > 0) *g.ortu = kapali;
     }
 
     // Puts the transform and clip as they stand now in front of the next call.
