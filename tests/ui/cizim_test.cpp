@@ -6,6 +6,7 @@
 #include "platform/cizim.h"
 #include "platform/qt_cizim.h"
 #include "platform/yazi.h"
+#include "resim_duzenegi.h"
 #include "sahte_cizim.h"
 
 namespace {
@@ -107,15 +108,9 @@ TEST(Tema, PaletDegerleri) {
 
 struct Piksel : ::testing::TestWithParam<float> {
     float olcek = GetParam();
-    platform::ResimGrafigi* grafik = nullptr;
-    ui::Baglam b;
-    void SetUp() override {
-        auto g = std::make_unique<platform::ResimGrafigi>(200, 100, olcek);
-        grafik = g.get();
-        ASSERT_TRUE(b.kur(std::move(g), platform::qt_yazi_fabrikasi(), nullptr));
-        b.dpi_ayarla(96 * olcek);
-        b.tema = ui::acik_tema();
-    }
+    ResimDuzenegi duzen{200, 100, olcek};
+    platform::ResimGrafigi* grafik = duzen.grafik;
+    ui::Baglam& b = duzen.baglam;
     // The colour of the pixel under DIP (x, y), as 0xRRGGBB.
     std::uint32_t renk(const platform::Goruntu& g, float x, float y) const {
         return sahte::piksel_rengi(g, static_cast<int>(x * olcek), static_cast<int>(y * olcek));

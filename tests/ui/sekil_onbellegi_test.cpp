@@ -9,6 +9,7 @@
 #include "platform/qt_cizim.h"
 #include "platform/qt_sekil_onbellegi.h"
 #include "platform/yazi.h"
+#include "resim_duzenegi.h"
 #include "sahte_cizim.h"
 
 namespace {
@@ -36,15 +37,9 @@ QColor qrenk(platform::Renk r) { return QColor::fromRgbF(r.r, r.g, r.b, r.a); }
 class SekilResmi : public ::testing::TestWithParam<float> {
 protected:
     float olcek = GetParam();
-    platform::ResimGrafigi* grafik = nullptr;
-    ui::Baglam b;
-    void SetUp() override {
-        auto g = std::make_unique<platform::ResimGrafigi>(200, 100, olcek);
-        grafik = g.get();
-        ASSERT_TRUE(b.kur(std::move(g), platform::qt_yazi_fabrikasi(), nullptr));
-        b.dpi_ayarla(96 * olcek);
-        b.tema = ui::acik_tema();
-    }
+    ResimDuzenegi duzen{200, 100, olcek};
+    platform::ResimGrafigi* grafik = duzen.grafik;
+    ui::Baglam& b = duzen.baglam;
 
     // Every sample through the drawing object, under a clip that cuts the last two.
     platform::Goruntu onbellekten() {
