@@ -112,7 +112,7 @@ void OnizlemeServisi::cevapla(OnizlemeIsi& cevap, std::string yedek_hata) noexce
         if (anahtar.tur == kBelgeBilgisi && tov::resim_uzantisi_mi(anahtar.yol)) {
             int32_t genislik = 0, yukseklik = 0;
             if (!kaynak_->resim_bilgisi(anahtar.yol, genislik, yukseklik)) {
-                throw tov::Hata("“" + tov::dosya_adi(anahtar.yol) + "” okunamadı.");
+                throw tov::Hata(tov::tirnakli(anahtar.yol) + " okunamadı.");
             }
             cevap.bilgi.sayfa_adedi = 1;
             cevap.bilgi.resim_genisligi = genislik;

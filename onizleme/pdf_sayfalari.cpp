@@ -101,15 +101,15 @@ PdfiumBelge::PdfiumBelge() = default;
 PdfiumBelge::~PdfiumBelge() = default;
 
 std::unique_ptr<PdfiumBelge> pdf_ac(const std::u16string& yol) {
-    const std::string ad = "“" + tov::dosya_adi(yol);
+    const std::string ad = tov::tirnakli(yol);
     platform::PdfAcmaSonucu sonuc = platform::PdfAcmaSonucu::acilamadi;
     auto belge = std::make_unique<PdfiumBelge>();
     belge->gorunum = platform::PdfGorunum::ac(tov::daralt(yol), sonuc);
     switch (sonuc) {
         case platform::PdfAcmaSonucu::acildi: return belge;
-        case platform::PdfAcmaSonucu::acilamadi: throw tov::Hata(ad + "” açılamadı.");
-        case platform::PdfAcmaSonucu::cok_buyuk: throw tov::Hata(ad + "” önizleme için çok büyük (4 GB üstü).");
-        case platform::PdfAcmaSonucu::sifreli: throw tov::Hata(ad + "” şifreli olduğu için açılamadı.");
+        case platform::PdfAcmaSonucu::acilamadi: throw tov::Hata(ad + " açılamadı.");
+        case platform::PdfAcmaSonucu::cok_buyuk: throw tov::Hata(ad + " önizleme için çok büyük (4 GB üstü).");
+        case platform::PdfAcmaSonucu::sifreli: throw tov::Hata(ad + " şifreli olduğu için açılamadı.");
         case platform::PdfAcmaSonucu::bozuk:
             // The engine refuses a PDF without pages; qpdf tells it from a damaged file.
             belge->okuyucu_denendi = true;
@@ -117,7 +117,7 @@ std::unique_ptr<PdfiumBelge> pdf_ac(const std::u16string& yol) {
             if (belge->okuyucu) return belge;
             break;
     }
-    throw tov::Hata(ad + "” okunamadı. Dosya bozuk veya PDF değil.");
+    throw tov::Hata(ad + " okunamadı. Dosya bozuk veya PDF değil.");
 }
 
 int pdf_sayfa_sayisi(const PdfiumBelge& belge) { return belge.gorunum->sayfa_sayisi(); }

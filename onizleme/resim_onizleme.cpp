@@ -28,7 +28,7 @@ bool jpeg_basligi(const std::u16string& yol, JpegBasligi& baslik) {
     return true;
 }
 
-tov::Hata okunamadi(const std::u16string& yol) { return tov::Hata("“" + tov::dosya_adi(yol) + "” okunamadı."); }
+tov::Hata okunamadi(const std::u16string& yol) { return tov::Hata(tov::tirnakli(yol) + " okunamadı."); }
 
 bool yan_mi(int32_t yonelim) { return yonelim >= 5 && yonelim <= 8; }
 

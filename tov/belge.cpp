@@ -86,8 +86,6 @@ void sayfa_sayisini_duzelt(QPDF& belge, size_t sayfa_adedi) {
         kok.replaceKey("/Count", QPDFObjectHandle::newInteger(gercek));
 }
 
-std::string tirnakli(const std::u16string& yol) { return "“" + dosya_adi(yol) + "”"; }
-
 void yaz(QPDF& belge, platform::YazmaDosyasi& dosya, Rapor& rapor, double taban, double aralik,
          bool en_iyi) {
     DosyaBorusu boru(dosya);

@@ -32,7 +32,7 @@ DosyaParcalari::DosyaParcalari(std::u16string yol_, std::vector<Parca> parcalar_
 DosyaParcalari::~DosyaParcalari() = default;
 
 void DosyaParcalari::provideStreamData(QPDFObjGen const&, Pipeline* pipeline) {
-    const auto okunamadi = [this] { return std::runtime_error("“" + dosya_adi(yol) + "” okunamadı."); };
+    const auto okunamadi = [this] { return std::runtime_error(tirnakli(yol) + " okunamadı."); };
     std::unique_ptr<std::FILE, Kapat> dosya(std::fopen(daralt(yol).c_str(), "rb"));
     if (!dosya) throw okunamadi();
     int64_t toplam = 0;

@@ -111,6 +111,8 @@ std::string dosya_adi(std::u16string_view yol) {
     return daralt(ayirac == std::u16string_view::npos ? yol : yol.substr(ayirac + 1));
 }
 
+std::string tirnakli(std::u16string_view yol) { return "“" + dosya_adi(yol) + "”"; }
+
 std::string boyut_metni(uint64_t bayt) {
     constexpr uint64_t kMiB = 1ull << 20, kGiB = 1ull << 30;
     double deger;

@@ -13,6 +13,7 @@ std::string kirp(std::string_view metin);         // without spaces and tabs at 
 std::u16string genislet(std::string_view utf8);   // UTF-8 -> UTF-16; each invalid sequence gives one U+FFFD
 std::string daralt(std::u16string_view utf16);    // UTF-16 -> UTF-8; an unpaired surrogate gives U+FFFD
 std::string dosya_adi(std::u16string_view yol);   // text after the last '/' or '\', as UTF-8; "" when the path ends with one
+std::string tirnakli(std::u16string_view yol);    // dosya_adi between “ and ”, as messages name a file
 std::string boyut_metni(uint64_t bayt);           // "2 KB", "1,5 MB", "1,00 GB": decimal comma, whatever the locale
 bool resim_uzantisi_mi(std::u16string_view yol);  // ends in .jpg .jpeg .jpe .png .bmp .gif .tif .tiff, any ASCII case
 

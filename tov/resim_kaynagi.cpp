@@ -198,13 +198,13 @@ bool png_aktar(QPDF& pdf, const std::u16string& yol, ResimBilgisi& bilgi) {
 }
 
 void wic_coz(QPDF& pdf, const std::u16string& yol, ResimBilgisi& bilgi, GeciciDosya& gecici) {
-    const auto hata = [&yol](const char* devami) { return Hata("“" + dosya_adi(yol) + devami); };
+    const auto hata = [&yol](const char* devami) { return Hata(tirnakli(yol) + devami); };
     platform::ResimCozucu cozucu(daralt(yol));
-    if (!cozucu.acik()) throw hata("” okunamadı. Dosya bozuk veya desteklenmiyor.");
+    if (!cozucu.acik()) throw hata(" okunamadı. Dosya bozuk veya desteklenmiyor.");
     const uint32_t w = static_cast<uint32_t>(cozucu.genislik());
     const uint32_t h = static_cast<uint32_t>(cozucu.yukseklik());
     const uint64_t n = uint64_t{w} * h;
-    if (n > kAzamiPiksel) throw hata("” çok büyük (400 megapikselden fazla).");
+    if (n > kAzamiPiksel) throw hata(" çok büyük (400 megapikselden fazla).");
 
     std::vector<uint8_t> renk, alfa;
     bool gri = true, saydam = false;
@@ -224,8 +224,8 @@ void wic_coz(QPDF& pdf, const std::u16string& yol, ResimBilgisi& bilgi, GeciciDo
             saydam = saydam || satir[3] != 255;
         }
     });
-    if (sonuc == platform::CozumSonucu::donusturulemedi) throw hata("” dönüştürülemedi.");
-    if (sonuc != platform::CozumSonucu::tamam) throw hata("” çözülemedi.");
+    if (sonuc == platform::CozumSonucu::donusturulemedi) throw hata(" dönüştürülemedi.");
+    if (sonuc != platform::CozumSonucu::tamam) throw hata(" çözülemedi.");
 
     const double dx = cozucu.dpi_x(), dy = cozucu.dpi_y();
     if (dx >= 10 && dy >= 10 && (std::fabs(dx - 96) >= 0.01 || std::fabs(dy - 96) >= 0.01)) {

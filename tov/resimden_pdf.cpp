@@ -127,10 +127,10 @@ void resimden_pdf(const std::vector<std::u16string>& dosyalar, const std::u16str
     for (size_t i = 0; i < n; ++i) {
         rapor.iptal_denetle();
         const std::u16string& yol = dosyalar[i];
-        if (!dosya_var_mi(yol)) throw Hata("“" + dosya_adi(yol) + "” bulunamadı.");
+        if (!dosya_var_mi(yol)) throw Hata(tirnakli(yol) + " bulunamadı.");
         // A FIFO or a device would hold the job in its open for good; a folder is no image.
         if (!platform::duzenli_dosya_mi(daralt(yol))) {
-            throw Hata("“" + dosya_adi(yol) + "” okunamadı. Dosya bozuk veya desteklenmiyor.");
+            throw Hata(tirnakli(yol) + " okunamadı. Dosya bozuk veya desteklenmiyor.");
         }
         ResimBilgisi bilgi;
         int32_t bilesen = 0;

@@ -32,6 +32,7 @@ TEST(Metin, DosyaAdi) {
     EXPECT_EQ(tov::dosya_adi(u"yalniz.pdf"), "yalniz.pdf");
     EXPECT_EQ(tov::dosya_adi(u"klasor\\"), "");
     EXPECT_EQ(tov::dosya_adi(u"/ev/Şule/ödev.pdf"), "ödev.pdf");
+    EXPECT_EQ(tov::tirnakli(u"/ev/Şule/ödev.pdf"), "“ödev.pdf”");
 }
 
 TEST(Metin, BoyutMetni) {
