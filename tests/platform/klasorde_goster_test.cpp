@@ -1,0 +1,140 @@
+// Opening a file and showing it in its folder. The file manager is a fake on a private
+// session bus, and opening goes to a recorder (the desktop's handler for file URLs), so
+// nothing is started on the machine running the tests.
+#include "platform/klasorde_goster.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QDeadlineTimer>
+#include <QDesktopServices>
+#include <QProcess>
+#include <QTemporaryFile>
+#include <QUrl>
+#include <functional>
+
+#include "platform/dosya_acma.h"
+
+namespace {
+
+const QString YONETICI = QStringLiteral("org.freedesktop.FileManager1");
+const QString YONETICI_YOLU = QStringLiteral("/org/freedesktop/FileManager1");
+
+// A bus of its own with no service files, so no real file manager can be started on it.
+constexpr const char* VERIYOLU_AYARI = R"(<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>)";
+
+class AcmaKaydi : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> acilanlar;
+public slots:
+    void ac(const QUrl& url) { acilanlar << url; }
+};
+
+class SahteDosyaYoneticisi : public QDBusVirtualObject {
+public:
+    QList<QVariantList> cagrilar;
+    bool handleMessage(const QDBusMessage& mesaj, const QDBusConnection& baglanti) override {
+        if (mesaj.interface() != YONETICI || mesaj.member() != QLatin1String("ShowItems"))
+            return false;
+        cagrilar << mesaj.arguments();
+        baglanti.send(mesaj.createReply());
+        return true;
+    }
+    QString introspect(const QString&) const override { return {}; }
+};
+
+// Handles events until kosul holds; false when five seconds pass first.
+bool bekle(const std::function<bool()>& kosul) {
+    const QDeadlineTimer son(5000);
+    while (!kosul()) {
+        if (son.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+class KlasordeGoster : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ayar_ = new QTemporaryFile;
+        ASSERT_TRUE(ayar_->open());
+        ayar_->write(VERIYOLU_AYARI);
+        ayar_->flush();
+        daemon_ = new QProcess;
+        daemon_->start(QStringLiteral("dbus-daemon"),
+                       {QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
+                        QStringLiteral("--config-file=") + ayar_->fileName()});
+        ASSERT_TRUE(daemon_->waitForStarted()) << "dbus-daemon could not be started";
+        ASSERT_TRUE(daemon_->waitForReadyRead());
+        const QByteArray adres = daemon_->readLine().trimmed();
+        qputenv("DBUS_SESSION_BUS_ADDRESS", adres);
+        ASSERT_TRUE(QDBusConnection::sessionBus().isConnected());
+    }
+    static void TearDownTestSuite() {
+        daemon_->kill();
+        daemon_->waitForFinished();
+        delete daemon_;
+        delete ayar_;
+    }
+    void SetUp() override { QDesktopServices::setUrlHandler(QStringLiteral("file"), &kayit, "ac"); }
+    void TearDown() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+
+    AcmaKaydi kayit;
+    static inline QTemporaryFile* ayar_ = nullptr;
+    static inline QProcess* daemon_ = nullptr;
+};
+
+// A name a shell would take apart: it must reach the desktop unchanged.
+constexpr std::u16string_view TUHAF_YOL = u"/tmp/çıktı $(x); a b/rapor 'son'.pdf";
+
+TEST_F(KlasordeGoster, DosyaYoneticisiDosyayiSeciliGosterir) {
+    QDBusConnection yonetici =
+        QDBusConnection::connectToBus(QString::fromUtf8(qgetenv("DBUS_SESSION_BUS_ADDRESS")),
+                                      QStringLiteral("sahte_yonetici"));
+    SahteDosyaYoneticisi sahte;
+    ASSERT_TRUE(yonetici.registerVirtualObject(YONETICI_YOLU, &sahte));
+    ASSERT_TRUE(yonetici.registerService(YONETICI));
+
+    platform::klasorde_goster(TUHAF_YOL);
+    ASSERT_TRUE(bekle([&] { return !sahte.cagrilar.isEmpty(); }));
+    const QString yol = QString::fromUtf16(TUHAF_YOL.data(), TUHAF_YOL.size());
+    ASSERT_EQ(sahte.cagrilar.front().size(), 2);
+    EXPECT_EQ(sahte.cagrilar.front()[0].toStringList(),
+              QStringList{QString::fromUtf8(QUrl::fromLocalFile(yol).toEncoded())});
+    EXPECT_EQ(sahte.cagrilar.front()[1].toString(), QString());
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    EXPECT_TRUE(kayit.acilanlar.isEmpty());  // the answer came, so no folder was opened
+
+    yonetici.unregisterService(YONETICI);
+    yonetici.unregisterObject(YONETICI_YOLU);
+    QDBusConnection::disconnectFromBus(QStringLiteral("sahte_yonetici"));
+}
+
+TEST_F(KlasordeGoster, DosyaYoneticisiYoksaKlasorAcilir) {
+    platform::klasorde_goster(TUHAF_YOL);
+    ASSERT_TRUE(bekle([&] { return !kayit.acilanlar.isEmpty(); }));
+    EXPECT_EQ(kayit.acilanlar, QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/tmp/çıktı $(x); a b"))});
+}
+
+TEST_F(KlasordeGoster, DosyaOlduguGibiMasaustuneVerilir) {
+    EXPECT_TRUE(platform::varsayilan_programla_ac(TUHAF_YOL));
+    const QString yol = QString::fromUtf16(TUHAF_YOL.data(), TUHAF_YOL.size());
+    EXPECT_EQ(kayit.acilanlar, QList<QUrl>{QUrl::fromLocalFile(yol)});
+    EXPECT_EQ(kayit.acilanlar.front().toLocalFile(), yol);
+}
+
+}  // namespace
+
+#include "klasorde_goster_test.moc"
