@@ -213,6 +213,11 @@ const ui::Bitmap* OnizlemeServisi::gorsel_onizleme(const std::u16string& yol, in
     return onizleme(kGorselOnizleme, yol, 0, genislik);
 }
 
+bool OnizlemeServisi::onizleme_basarisiz(int32_t tur, const std::u16string& yol, int32_t sayfa,
+                                         int32_t genislik) const {
+    return basarisizlar_.count(istek_anahtari(tur, yol, sayfa, genislik_sinifi(genislik))) != 0;
+}
+
 const BelgeBilgisi& OnizlemeServisi::belge_bilgisi(const std::u16string& yol) {
     const auto [kayit, yeni] = bilgiler_.try_emplace(yol);
     if (yeni) {

@@ -71,6 +71,8 @@ public:
     const ui::Bitmap* onizleme(int32_t tur, const std::u16string& yol, int32_t sayfa, int32_t genislik);
     const ui::Bitmap* sayfa_onizleme(const std::u16string& yol, int32_t sayfa, int32_t genislik);
     const ui::Bitmap* gorsel_onizleme(const std::u16string& yol, int32_t genislik);
+    // Whether making that thumbnail failed; it is then not asked for again until unut.
+    bool onizleme_basarisiz(int32_t tur, const std::u16string& yol, int32_t sayfa, int32_t genislik) const;
     // The file's record, made not ready (and asked for) the first time; the reference
     // stays valid until unut of that path.
     const BelgeBilgisi& belge_bilgisi(const std::u16string& yol);

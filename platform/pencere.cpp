@@ -434,6 +434,10 @@ bool ctrl_basili() {
     return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
 }
 
+bool shift_basili() {
+    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+}
+
 int olay_dongusu() { return QApplication::exec(); }
 
 void olaylari_isle() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

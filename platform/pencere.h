@@ -156,8 +156,9 @@ private:
 // The window's render target factory: targets draw into its back buffer.
 std::unique_ptr<Grafik> pencere_grafigi(Pencere& pencere);
 
-// Whether Ctrl is held now.
+// Whether Ctrl or Shift is held now (the system's key state, not the last event's).
 bool ctrl_basili();
+bool shift_basili();
 
 // Runs the event loop until the last window is closed; returns the exit code.
 int olay_dongusu();

@@ -126,6 +126,10 @@ public:
     std::u16string ipucu;          // tooltip requested during this frame
 
     platform::MonotonSaat saat = platform::monoton_ns;  // replaceable (tests)
+    // Whether Ctrl and Shift are held now, asked from the system when a widget needs it
+    // (a click's release, a wheel turn); replaceable (tests).
+    std::function<bool()> ctrl_basili = platform::ctrl_basili;
+    std::function<bool()> shift_basili = platform::shift_basili;
     platform::Matris donusum;      // the current transform
 
     // -----------------------------------------------------------------------------------

@@ -323,8 +323,14 @@ TEST_F(Servis, BasarisizDosyaTekrarTekrarIstenmez) {
     }
     EXPECT_EQ(k.acilislar[u"/bozuk.pdf"], 1);
     EXPECT_EQ(servis.bekleyen_sayisi(), 0u);
+    // The failure is told for its width class, so a screen can show it instead of waiting.
+    EXPECT_TRUE(servis.onizleme_basarisiz(kSayfaOnizleme, u"/bozuk.pdf", 0, 60));
+    EXPECT_TRUE(servis.onizleme_basarisiz(kGorselOnizleme, u"/bozuk.png", 0, 64));
+    EXPECT_FALSE(servis.onizleme_basarisiz(kSayfaOnizleme, u"/bozuk.pdf", 1, 64));
+    EXPECT_FALSE(servis.onizleme_basarisiz(kSayfaOnizleme, u"/bozuk.pdf", 0, 200));
     // Forgetting the file lets it be tried again.
     servis.unut(u"/bozuk.pdf");
+    EXPECT_FALSE(servis.onizleme_basarisiz(kSayfaOnizleme, u"/bozuk.pdf", 0, 64));
     servis.sayfa_onizleme(u"/bozuk.pdf", 0, 64);
     EXPECT_EQ(servis.bekleyen_sayisi(), 1u);
 }
