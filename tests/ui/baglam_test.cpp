@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "sahte_cizim.h"
+#include "ortak_ui/sahte_cizim.h"
 
 namespace {
 

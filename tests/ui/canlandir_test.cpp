@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "sahte_cizim.h"
+#include "ortak_ui/sahte_cizim.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "platform/cizim.h"
 #include "platform/qt_cizim.h"
 #include "platform/yazi.h"
-#include "resim_duzenegi.h"
-#include "sahte_cizim.h"
+#include "ortak_ui/resim_duzenegi.h"
+#include "ortak_ui/sahte_cizim.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "sahte_cizim.h"
+#include "ortak_ui/sahte_cizim.h"
 #include "ui/kimlik.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "resim_duzenegi.h"
+#include "ortak_ui/resim_duzenegi.h"
 #include "ui/kimlik.h"
 #include "ui/simge_tablosu.h"
 

@@ -1,7 +1,7 @@
 // Scroll views on the recording back end.
 #include <gtest/gtest.h>
 
-#include "sahte_cizim.h"
+#include "ortak_ui/sahte_cizim.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/pencere_benzetimi.h"
-#include "sahte_cizim.h"
+#include "ortak_ui/sahte_cizim.h"
 #include "ui/baglam.h"
 
 namespace {

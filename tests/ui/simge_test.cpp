@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include "platform/svg.h"
-#include "resim_duzenegi.h"
-#include "sahte_cizim.h"
+#include "ortak_ui/resim_duzenegi.h"
+#include "ortak_ui/sahte_cizim.h"
 #include "ui/simge.h"
 #include "ui/simge_tablosu.h"
 

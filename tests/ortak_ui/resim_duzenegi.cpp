@@ -1,4 +1,4 @@
-#include "resim_duzenegi.h"
+#include "ortak_ui/resim_duzenegi.h"
 
 #include <QImage>
 #include <memory>

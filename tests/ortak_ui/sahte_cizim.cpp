@@ -1,4 +1,4 @@
-#include "sahte_cizim.h"
+#include "ortak_ui/sahte_cizim.h"
 
 #include <algorithm>
 #include <cmath>
