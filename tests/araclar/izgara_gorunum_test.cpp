@@ -11,7 +11,7 @@
 #include "onizleme/onizleme_servisi.h"
 #include "ortak/ornek_pdf.h"
 #include "otomatik_test/ornek_belgeler.h"
-#include "resim_duzenegi.h"
+#include "ortak_ui/resim_duzenegi.h"
 #include "tov/metin.h"
 
 namespace {

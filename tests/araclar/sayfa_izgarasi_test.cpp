@@ -10,7 +10,7 @@
 
 #include "araclar/izgara_duzeni.h"
 #include "onizleme/onizleme_servisi.h"
-#include "resim_duzenegi.h"
+#include "ortak_ui/resim_duzenegi.h"
 #include "tov/hata.h"
 
 namespace {
