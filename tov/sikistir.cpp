@@ -117,17 +117,19 @@ SikistirmaSonucu sikistir(const std::u16string& giris, const std::u16string& cik
     DusukOncelik oncelik;
     SikistirmaSonucu sonuc;
     sonuc.giris_boyutu = dosya_boyutu(giris);
-    std::unique_ptr<QPDF> belge = belge_ac(giris);
-    QPDFPageDocumentHelper sayfalar(*belge);
-    for (QPDFPageObjectHelper& sayfa : sayfalar.getAllPages()) sayfa.getObjectHandle().removeKey("/Thumb");
+    okurken(giris, [&] {
+        std::unique_ptr<QPDF> belge = belge_ac(giris);
+        QPDFPageDocumentHelper sayfalar(*belge);
+        for (QPDFPageObjectHelper& sayfa : sayfalar.getAllPages()) sayfa.getObjectHandle().removeKey("/Thumb");
 
-    if (ayar.dpi > 0 || ayar.gri) {
-        const std::vector<ResimAdayi> adaylar = resimleri_topla(*belge);
-        if (!adaylar.empty()) resimleri_isle(adaylar, ayar, rapor, havuz, sonuc);
-    }
-    rapor.iptal_denetle();
-    sayfalar.removeUnreferencedResources();
-    kaydet(*belge, cikis, rapor, kResimPayi, 1.0 - kResimPayi, true);
+        if (ayar.dpi > 0 || ayar.gri) {
+            const std::vector<ResimAdayi> adaylar = resimleri_topla(*belge);
+            if (!adaylar.empty()) resimleri_isle(adaylar, ayar, rapor, havuz, sonuc);
+        }
+        rapor.iptal_denetle();
+        sayfalar.removeUnreferencedResources();
+        kaydet(*belge, cikis, rapor, kResimPayi, 1.0 - kResimPayi, true);
+    });
 
     sonuc.cikis_boyutu = dosya_boyutu(cikis);
     if (sonuc.cikis_boyutu >= sonuc.giris_boyutu) {
