@@ -83,6 +83,6 @@ int main(int argc, char** argv) {
     std::printf("kayit (denetim dahil) %.1f ms, denetim %.1f ms, pay %.2f %%\n", k * 1e3, d * 1e3,
                 100.0 * d / k);
     std::filesystem::remove(girdi);
-    if (!std::getenv("TOVUSKE_KALSIN")) std::filesystem::remove(cikti);
+    std::filesystem::remove(cikti);
     return 0;
 }
