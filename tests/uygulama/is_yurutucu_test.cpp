@@ -284,15 +284,30 @@ TEST_F(IsYurutucu, DogrulamaReddiBilgiBildirimidir) {
     bos_oldugunu_denetle();
 }
 
+// Building the job copies the tool's inputs, which may also run out of memory.
 TEST_F(IsYurutucu, IsOlusturmaHatasiHataBildirimidirVeSonucKalir) {
+    struct Durum {
+        const char* ad;
+        std::function<IsIslevi()> yapici;
+        std::u16string metin;
+    };
+    const Durum durumlar[] = {
+        {"hata", []() -> IsIslevi { throw tov::Hata("Aralık geçersiz."); }, u"Aralık geçersiz."},
+        {"bellek", []() -> IsIslevi { throw std::bad_alloc(); },
+         u"Bellek yetmedi. Daha küçük dosyalarla deneyin."},
+    };
     uyg.gosterilen_sonuc = ornek_sonuc();
-    arac.is_yapici = []() -> IsIslevi { throw tov::Hata("Aralık geçersiz."); };
-    uyg.baslat();
-    ASSERT_EQ(uyg.bildirimler.size(), 1u);
-    EXPECT_EQ(uyg.bildirimler[0].metin, u"Aralık geçersiz.");
-    EXPECT_EQ(uyg.bildirimler[0].tur, BILDIRIM_HATA);
-    EXPECT_TRUE(uyg.gosterilen_sonuc.has_value());
-    bos_oldugunu_denetle();
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        uyg.bildirimler.clear();
+        arac.is_yapici = d.yapici;
+        uyg.baslat();
+        ASSERT_EQ(uyg.bildirimler.size(), 1u);
+        EXPECT_EQ(uyg.bildirimler[0].metin, d.metin);
+        EXPECT_EQ(uyg.bildirimler[0].tur, BILDIRIM_HATA);
+        EXPECT_TRUE(uyg.gosterilen_sonuc.has_value());
+        bos_oldugunu_denetle();
+    }
 }
 
 TEST_F(IsYurutucu, IsParcacigiAcilamazsaBostaKalir) {
