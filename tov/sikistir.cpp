@@ -80,12 +80,8 @@ void resimleri_isle(const std::vector<ResimAdayi>& adaylar, const SikistirmaAyar
         QPDFObjectHandle sozluk = resim.getDict();
         const uint64_t tahmin = static_cast<uint64_t>(sozluk.getKey("/Width").getIntValue()) *
                                 static_cast<uint64_t>(sozluk.getKey("/Height").getIntValue()) * 3;
-        // An image larger than the whole budget still goes alone once nothing is pending.
-        for (;;) {
-            const size_t bekleyen = havuz.bekleyen_sayisi();
-            if (bekleyen == 0 || (bekleyen < isci && bekleyen_bayt + tahmin <= kBellekButcesi)) break;
+        while (!kabul_edilir(havuz.bekleyen_sayisi(), isci, bekleyen_bayt, tahmin, kBellekButcesi))
             sonuclari_uygula(true);
-        }
         rapor.iptal_denetle();  // the wait may have lasted one image's work
 
         ResimIsi is;
