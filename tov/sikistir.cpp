@@ -57,8 +57,6 @@ void jpeg_yaz(QPDFObjectHandle akis, const ResimSonucu& sonuc) {
 // Re-encodes the candidates on the pool; progress runs to kResimPayi.
 void resimleri_isle(const std::vector<ResimAdayi>& adaylar, const SikistirmaAyari& ayar,
                     Rapor& rapor, const HavuzAyari& havuz_ayari, SikistirmaSonucu& sonuc) {
-    // Sample buffers pass between threads; keep freed ones from piling up per thread.
-    platform::buyuk_bloklari_iade_et();
     Havuz havuz(havuz_ayari.isci_adedi, ayar, havuz_ayari.isleyici);
     const size_t isci = static_cast<size_t>(havuz.isci_adedi());
     uint64_t bekleyen_bayt = 0;  // samples of queued jobs whose results are not taken yet
@@ -111,6 +109,9 @@ void resimleri_isle(const std::vector<ResimAdayi>& adaylar, const SikistirmaAyar
 SikistirmaSonucu sikistir(const std::u16string& giris, const std::u16string& cikis,
                           SikistirmaAyari ayar, Rapor& rapor, const HavuzAyari& havuz) {
     DusukOncelik oncelik;
+    // Sample buffers pass between threads: the normal setting keeps freed ones from
+    // piling up per thread, whatever a job before this one left.
+    const platform::IsBellekAyari bellek(platform::olagan_bellek_ayari);
     SikistirmaSonucu sonuc;
     sonuc.giris_boyutu = dosya_boyutu(giris);
     okurken(giris, [&] {
