@@ -159,11 +159,10 @@ public:
         if (it != zamanlayicilar_.end()) it->second.stop();
     }
 
-    void kopya(std::uint64_t etiket, std::u16string metin) {
+    void kopya(std::vector<std::u16string> dosyalar) {
         Mesaj m;
         m.tur = MesajTuru::kopya_verisi;
-        m.etiket = etiket;
-        m.metin = std::move(metin);
+        m.dosyalar = std::move(dosyalar);
         teslim(m);
     }
 
@@ -467,8 +466,8 @@ void Pencere::odak_al() {
 
 PostaAdresi Pencere::posta_adresi() const { return PostaAdresi(ic_->widget->kutu); }
 
-void Pencere::kopya_verisi_teslim_et(std::uint64_t etiket, std::u16string metin) {
-    ic_->widget->kopya(etiket, std::move(metin));
+void Pencere::kopya_verisi_teslim_et(std::vector<std::u16string> dosyalar) {
+    ic_->widget->kopya(std::move(dosyalar));
 }
 
 void Pencere::surukleme_yaniti(bool kopya) { ic_->widget->surukleme_kopya = kopya; }
