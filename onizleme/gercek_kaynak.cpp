@@ -24,8 +24,9 @@ private:
 
 class GercekKaynak : public OnizlemeKaynagi {
 public:
+    explicit GercekKaynak(std::unique_ptr<platform::PdfMotoru> motor) : motor_(std::move(motor)) {}
     std::unique_ptr<OnizlemeBelgesi> pdf_ac(const std::u16string& yol) override {
-        return std::make_unique<GercekBelge>(::pdf_ac(yol));
+        return std::make_unique<GercekBelge>(::pdf_ac(yol, *motor_));
     }
     bool resim_bilgisi(const std::u16string& yol, int32_t& genislik, int32_t& yukseklik) override {
         return ::resim_bilgisi(yol, genislik, yukseklik);
@@ -33,8 +34,15 @@ public:
     SayfaGoruntusu resim_onizleme(const std::u16string& yol, int32_t kutu) override {
         return ::resim_onizleme(yol, kutu);
     }
+    void durdur() override { motor_->durdur(); }
+
+private:
+    std::unique_ptr<platform::PdfMotoru> motor_;
 };
 
 }  // namespace
 
-std::unique_ptr<OnizlemeKaynagi> gercek_kaynak() { return std::make_unique<GercekKaynak>(); }
+std::unique_ptr<OnizlemeKaynagi> gercek_kaynak(std::unique_ptr<platform::PdfMotoru> motor) {
+    if (!motor) motor = std::make_unique<platform::PdfMotoru>();
+    return std::make_unique<GercekKaynak>(std::move(motor));
+}

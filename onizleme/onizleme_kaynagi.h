@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "onizleme/sayfa_goruntusu.h"
+#include "platform/pdf_gorunum.h"
 
 // One PDF kept open by the worker across requests; closed by destroying it, which
 // throws nothing.
@@ -28,7 +29,11 @@ public:
     virtual bool resim_bilgisi(const std::u16string& yol, int32_t& genislik, int32_t& yukseklik) = 0;
     // A thumbnail fitting a kutu x kutu square; throws tov::Hata when it cannot be made.
     virtual SayfaGoruntusu resim_onizleme(const std::u16string& yol, int32_t kutu) = 0;
+    // From the UI thread while the worker may be inside a call: that call and every later
+    // one end at once (failing), so that quitting never waits on a reader.
+    virtual void durdur() {}
 };
 
-// The program's own readers: PDF pages and image thumbnails.
-std::unique_ptr<OnizlemeKaynagi> gercek_kaynak();
+// The program's own readers: PDF pages (drawn by the helper processes of `motor`, a
+// motor of its own when null) and image thumbnails.
+std::unique_ptr<OnizlemeKaynagi> gercek_kaynak(std::unique_ptr<platform::PdfMotoru> motor = nullptr);

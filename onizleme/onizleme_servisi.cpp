@@ -26,6 +26,7 @@ OnizlemeServisi::~OnizlemeServisi() {
         std::lock_guard<std::mutex> kilit(kilit_);
         dur_ = true;
     }
+    kaynak_->durdur();  // a call the worker is inside ends now, not at its deadline
     kosul_.notify_all();
     if (isci_.joinable()) isci_.join();
     acik_belgeler_.clear();

@@ -61,7 +61,9 @@ public:
 
     OnizlemeServisi(Haberci haber_ver, std::unique_ptr<OnizlemeKaynagi> kaynak,
                     IsciKipi kip = IsciKipi::kendi_is_parcacigi);
-    ~OnizlemeServisi();  // stops and joins the worker, then drops every bitmap
+    // Stops the source (a reader call under way ends at once), joins the worker, then
+    // drops every bitmap.
+    ~OnizlemeServisi();
     OnizlemeServisi(const OnizlemeServisi&) = delete;
     OnizlemeServisi& operator=(const OnizlemeServisi&) = delete;
 

@@ -100,11 +100,11 @@ bool hizli_ciz(PdfiumBelge& belge, int sayfa, int rot, SayfaGoruntusu& goruntu) 
 PdfiumBelge::PdfiumBelge() = default;
 PdfiumBelge::~PdfiumBelge() = default;
 
-std::unique_ptr<PdfiumBelge> pdf_ac(const std::u16string& yol) {
+std::unique_ptr<PdfiumBelge> pdf_ac(const std::u16string& yol, platform::PdfMotoru& motor) {
     const std::string ad = tov::tirnakli(yol);
     platform::PdfAcmaSonucu sonuc = platform::PdfAcmaSonucu::acilamadi;
     auto belge = std::make_unique<PdfiumBelge>();
-    belge->gorunum = platform::PdfGorunum::ac(tov::daralt(yol), sonuc);
+    belge->gorunum = platform::PdfGorunum::ac(tov::daralt(yol), sonuc, motor);
     switch (sonuc) {
         case platform::PdfAcmaSonucu::acildi: return belge;
         case platform::PdfAcmaSonucu::acilamadi: throw tov::Hata(ad + " açılamadı.");

@@ -27,8 +27,11 @@ struct PdfiumBelge {
 //   "” şifreli olduğu için açılamadı."          needs a password (an empty one opens)
 //   "” okunamadı. Dosya bozuk veya PDF değil."  anything else
 // Never blocks, whatever the path names. A PDF without pages opens (count 0): the
-// engine refuses it, and qpdf, reading the same file, tells it from a damaged one.
-std::unique_ptr<PdfiumBelge> pdf_ac(const std::u16string& yol);
+// engine refuses it, and qpdf, reading the same file, tells it from a damaged one. The
+// pages are drawn by the helper processes of `motor`; a file that stalls or crashes
+// the engine gets the first sentence.
+std::unique_ptr<PdfiumBelge> pdf_ac(const std::u16string& yol,
+                                    platform::PdfMotoru& motor = platform::PdfMotoru::ortak());
 
 int pdf_sayfa_sayisi(const PdfiumBelge& belge);
 

@@ -1,21 +1,28 @@
 #include "platform/pdf_gorunum.h"
 
-#include <QImage>
-#include <QIODevice>
-#include <QPdfDocument>
-#include <QPdfDocumentRenderOptions>
+#include "platform/pdf_cizici.h"
+#include "platform/pdf_kanali.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 
 namespace {
 
+namespace kanal = pdf_kanali;
+
 constexpr uint64_t kEnBuyukBoyut = 4294967295u;
+// A helper claiming more pages than this is not believed (the engine's own limit is far
+// lower), so that a nonsense count cannot make us allocate without bound.
+constexpr int32_t kEnFazlaSayfa = 1 << 24;
+constexpr double kEnBuyukKenar = 1e7;  // points; larger sizes from a helper count as unknown
 
 // pread on a descriptor: never moves a shared file position, retries interrupted and
 // short reads, stops at the end of the file.
@@ -31,64 +38,124 @@ size_t konumdan_oku(int fd, uint64_t konum, void* hedef, size_t adet) {
     return okunan;
 }
 
-// The engine's view of the file: random access, no buffering of its own (the engine
-// asks for blocks at explicit positions).
-class KonumluCihaz : public QIODevice {
-public:
-    KonumluCihaz(int fd, uint64_t boyut) : fd_(fd), boyut_(boyut) {
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-    bool isSequential() const override { return false; }
-    qint64 size() const override { return static_cast<qint64>(boyut_); }
+// What loading a document into a helper came to.
+enum class Yukleme { acildi, sifreli, bozuk, basarisiz };
 
-protected:
-    qint64 readData(char* hedef, qint64 azami) override {
-        const auto konum = static_cast<uint64_t>(pos());
-        if (azami <= 0 || konum >= boyut_) return konum >= boyut_ ? -1 : 0;
-        return static_cast<qint64>(konumdan_oku(fd_, konum, hedef, static_cast<size_t>(azami)));
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    int fd_;
-    uint64_t boyut_;
-};
-
-QPdfDocumentRenderOptions::Rotation ceyrek_donus(int ceyrek) {
-    switch (((ceyrek % 4) + 4) % 4) {
-        case 1: return QPdfDocumentRenderOptions::Rotation::Clockwise90;
-        case 2: return QPdfDocumentRenderOptions::Rotation::Clockwise180;
-        case 3: return QPdfDocumentRenderOptions::Rotation::Clockwise270;
-        default: return QPdfDocumentRenderOptions::Rotation::None;
-    }
-}
-
-// Straight-alpha BGRA over white, rounded to nearest.
-uint8_t beyaz_uzerine(uint8_t deger, uint8_t alfa) {
-    return static_cast<uint8_t>((deger * alfa + 255 * (255 - alfa) + 127) / 255);
-}
+// Page sizes are asked for in runs of this many pages: enough to make the sizes of a
+// whole document few round trips, few enough not to hold up the first thumbnail.
+constexpr int32_t kBoyutGrubu = 32;
 
 }  // namespace
 
 struct PdfGorunum::Ic {
     int fd = -1;
     uint64_t boyut = 0;
-    std::unique_ptr<KonumluCihaz> cihaz;
-    std::unique_ptr<QPdfDocument> belge;
+    std::shared_ptr<PdfMotoruDurumu> motor;
+    std::shared_ptr<PdfCizici> cizici;  // the helper holding the document; null before ac
+    uint32_t no = 0;                    // the document's number in that helper
+    int32_t sayfa_adedi = 0;
+    bool sayfasiz = false;              // the engine refused the file: no pages, nothing to draw
+    bool gecersiz = false;              // a helper died on this document: every later call fails
+    std::vector<double> boyutlar;       // width and height of each page, once its run is asked for
+    std::vector<bool> olculen_gruplar;  // the runs of kBoyutGrubu pages asked for
+    std::vector<uint8_t> gelen;         // an answer's payload while it arrives
 
     ~Ic() {
-        belge.reset();  // the engine reads through the device until the document closes
-        cihaz.reset();
+        if (cizici && cizici->hazir()) {
+            std::lock_guard<std::mutex> tutan(cizici->cagri);
+            const kanal::Istek istek{kanal::Tur::kapat, no};
+            kanal::yaz(cizici->kanal(), &istek, sizeof istek);  // no answer; a dead helper is fine
+        }
+        cizici.reset();
         if (fd >= 0) ::close(fd);
+    }
+
+    // One request and its answer within `sure`, under the helper's call lock (held by the
+    // caller). The payload, into `gelen`, must be `beklenen` bytes when durum is 1 and
+    // empty otherwise. Anything late, broken or out of place kills the helper: false.
+    bool sor(const kanal::Istek& istek, int tasinan, std::chrono::milliseconds sure, kanal::Cevap& cevap,
+             size_t beklenen) {
+        const auto son = kanal::Saat::now() + sure;
+        bool yerinde = kanal::yaz(cizici->kanal(), &istek, sizeof istek, tasinan) &&
+                       kanal::oku(cizici->kanal(), &cevap, sizeof cevap, son) && cevap.tur == istek.tur &&
+                       cevap.belge == istek.belge && cevap.uzunluk == (cevap.durum == 1 ? beklenen : 0);
+        if (yerinde && cevap.uzunluk > 0) {
+            gelen.resize(cevap.uzunluk);
+            yerinde = kanal::oku(cizici->kanal(), gelen.data(), cevap.uzunluk, son);
+        }
+        if (!yerinde) cizici->bitir();
+        return yerinde;
+    }
+
+    // Loads the document into the calling thread's helper, starting one when needed.
+    Yukleme yukle() {
+        cizici = motor->cizici_al(motor);
+        if (!cizici) return Yukleme::basarisiz;
+        std::lock_guard<std::mutex> tutan(cizici->cagri);
+        no = cizici->yeni_belge_no();
+        kanal::Cevap cevap{};
+        if (!sor({kanal::Tur::ac, no, 0, 0, 0, 0, boyut}, fd, motor->sureler.acma, cevap, 0)) {
+            return Yukleme::basarisiz;
+        }
+        switch (static_cast<PdfAcmaSonucu>(cevap.durum)) {
+            case PdfAcmaSonucu::acildi:
+                if (cevap.sayfa_adedi < 0 || cevap.sayfa_adedi > kEnFazlaSayfa) break;
+                sayfa_adedi = cevap.sayfa_adedi;
+                return Yukleme::acildi;
+            case PdfAcmaSonucu::sifreli: return Yukleme::sifreli;
+            case PdfAcmaSonucu::bozuk: return Yukleme::bozuk;
+            default: break;
+        }
+        cizici->bitir();
+        return Yukleme::basarisiz;
+    }
+
+    // A usable helper with the document loaded: when the helper died under another
+    // document, this one goes into a fresh helper, unnoticed unless that load fails too.
+    bool hazirla() {
+        if (gecersiz) return false;
+        if (!cizici->hazir() && yukle() != Yukleme::acildi) gecersiz = true;
+        return !gecersiz;
+    }
+
+    // The sizes of the run of pages holding `sayfa`; false when the helper failed.
+    bool grubu_olc(int32_t sayfa) {
+        const int32_t grup = sayfa / kBoyutGrubu;
+        if (olculen_gruplar.empty()) {
+            olculen_gruplar.assign(static_cast<size_t>((sayfa_adedi + kBoyutGrubu - 1) / kBoyutGrubu), false);
+            boyutlar.assign(static_cast<size_t>(sayfa_adedi) * 2, 0.0);
+        }
+        if (olculen_gruplar[static_cast<size_t>(grup)]) return true;
+        if (!hazirla()) return false;
+        const int32_t ilk = grup * kBoyutGrubu, adet = std::min(kBoyutGrubu, sayfa_adedi - ilk);
+        std::lock_guard<std::mutex> tutan(cizici->cagri);
+        kanal::Cevap cevap{};
+        const size_t bayt = static_cast<size_t>(adet) * 2 * sizeof(double);
+        if (!sor({kanal::Tur::boyutlar, no, ilk, adet}, -1, motor->sureler.acma, cevap, bayt) || cevap.durum != 1) {
+            if (cevap.durum != 0) cizici->bitir();
+            gecersiz = true;
+            return false;
+        }
+        std::memcpy(&boyutlar[static_cast<size_t>(ilk) * 2], gelen.data(), bayt);
+        for (size_t i = static_cast<size_t>(ilk) * 2; i < static_cast<size_t>(ilk + adet) * 2; i += 2) {
+            double& w = boyutlar[i];
+            double& h = boyutlar[i + 1];
+            const bool olculdu =
+                std::isfinite(w) && std::isfinite(h) && w > 0 && h > 0 && w < kEnBuyukKenar && h < kEnBuyukKenar;
+            if (!olculdu) w = h = 0;
+        }
+        olculen_gruplar[static_cast<size_t>(grup)] = true;
+        return true;
     }
 };
 
 PdfGorunum::PdfGorunum() : ic_(std::make_unique<Ic>()) {}
 PdfGorunum::~PdfGorunum() = default;
 
-std::unique_ptr<PdfGorunum> PdfGorunum::ac(const std::string& yol, PdfAcmaSonucu& sonuc) {
+std::unique_ptr<PdfGorunum> PdfGorunum::ac(const std::string& yol, PdfAcmaSonucu& sonuc, PdfMotoru& motor) {
     std::unique_ptr<PdfGorunum> g(new PdfGorunum());
     Ic& ic = *g->ic_;
+    ic.motor = motor.durum_;
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
     ic.fd = ::open(yol.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     struct stat bilgi {};
@@ -101,64 +168,46 @@ std::unique_ptr<PdfGorunum> PdfGorunum::ac(const std::string& yol, PdfAcmaSonucu
         sonuc = PdfAcmaSonucu::cok_buyuk;
         return nullptr;
     }
-    ic.cihaz = std::make_unique<KonumluCihaz>(ic.fd, ic.boyut);
-    ic.belge = std::make_unique<QPdfDocument>();
-    ic.belge->load(ic.cihaz.get());  // synchronous for a random-access device
-    if (ic.belge->status() != QPdfDocument::Status::Ready) {
-        if (ic.belge->error() == QPdfDocument::Error::IncorrectPassword) {
-            sonuc = PdfAcmaSonucu::sifreli;
-            return nullptr;
-        }
-        sonuc = PdfAcmaSonucu::bozuk;
-        return g;
+    switch (ic.yukle()) {
+        case Yukleme::acildi: sonuc = PdfAcmaSonucu::acildi; return g;
+        case Yukleme::bozuk:
+            ic.sayfasiz = true;
+            sonuc = PdfAcmaSonucu::bozuk;
+            return g;
+        case Yukleme::sifreli: sonuc = PdfAcmaSonucu::sifreli; return nullptr;
+        case Yukleme::basarisiz: break;
     }
-    sonuc = PdfAcmaSonucu::acildi;
-    return g;
+    sonuc = PdfAcmaSonucu::acilamadi;
+    return nullptr;
 }
 
-int PdfGorunum::sayfa_sayisi() const {
-    return ic_->belge->status() == QPdfDocument::Status::Ready ? ic_->belge->pageCount() : 0;
-}
+int PdfGorunum::sayfa_sayisi() const { return ic_->sayfa_adedi; }
 
 void PdfGorunum::sayfa_boyutu(int sayfa, double& genislik, double& yukseklik) const {
     genislik = 0;
     yukseklik = 0;
-    if (sayfa < 0 || sayfa >= sayfa_sayisi()) return;
-    const QSizeF boyut = ic_->belge->pagePointSize(sayfa);
-    if (boyut.width() > 0 && boyut.height() > 0) {
-        genislik = boyut.width();
-        yukseklik = boyut.height();
-    }
+    if (sayfa < 0 || sayfa >= sayfa_sayisi() || !ic_->grubu_olc(sayfa)) return;
+    genislik = ic_->boyutlar[static_cast<size_t>(sayfa) * 2];
+    yukseklik = ic_->boyutlar[static_cast<size_t>(sayfa) * 2 + 1];
 }
 
 bool PdfGorunum::ciz(int sayfa, int genislik, int yukseklik, int ceyrek, uint8_t* bgra) const {
-    if (sayfa < 0 || sayfa >= sayfa_sayisi() || genislik <= 0 || yukseklik <= 0) return false;
-    QPdfDocumentRenderOptions secenek;
-    secenek.setRenderFlags(QPdfDocumentRenderOptions::RenderFlag::Annotations);
-    secenek.setRotation(ceyrek_donus(ceyrek));
-    QImage resim = ic_->belge->render(sayfa, QSize(genislik, yukseklik), secenek);
-    if (resim.isNull() || resim.width() != genislik || resim.height() != yukseklik) return false;
-    if (resim.format() != QImage::Format_ARGB32) resim = resim.convertToFormat(QImage::Format_ARGB32);
-    if (resim.isNull()) return false;
-    const size_t satir = static_cast<size_t>(genislik) * 4;
-    for (int y = 0; y < yukseklik; ++y) {
-        // Format_ARGB32 is one 32-bit word a pixel: blue, green, red, alpha in memory order.
-        const uchar* kaynak = resim.constScanLine(y);
-        uint8_t* hedef = bgra + static_cast<size_t>(y) * satir;
-        for (size_t i = 0; i < satir; i += 4) {
-            const uint8_t alfa = kaynak[i + 3];
-            if (alfa == 255) {
-                std::memcpy(hedef + i, kaynak + i, 4);
-            } else if (alfa == 0) {
-                std::memset(hedef + i, 255, 4);  // most of a page is untouched paper
-            } else {
-                hedef[i] = beyaz_uzerine(kaynak[i], alfa);
-                hedef[i + 1] = beyaz_uzerine(kaynak[i + 1], alfa);
-                hedef[i + 2] = beyaz_uzerine(kaynak[i + 2], alfa);
-                hedef[i + 3] = 255;
-            }
-        }
+    Ic& ic = *ic_;
+    if (ic.sayfasiz || sayfa < 0 || sayfa >= sayfa_sayisi() || genislik <= 0 || yukseklik <= 0 || !ic.hazirla()) {
+        return false;
     }
+    const size_t bayt = static_cast<size_t>(genislik) * static_cast<size_t>(yukseklik) * 4;
+    std::lock_guard<std::mutex> tutan(ic.cizici->cagri);
+    kanal::Cevap cevap{};
+    const kanal::Istek istek{kanal::Tur::ciz, ic.no, sayfa, genislik, yukseklik, ((ceyrek % 4) + 4) % 4, 0};
+    if (!ic.sor(istek, -1, ic.motor->sureler.cizim, cevap, bayt) || (cevap.durum != 0 && cevap.durum != 1)) {
+        ic.cizici->bitir();
+        ic.gecersiz = true;
+        return false;
+    }
+    if (cevap.durum == 0) return false;  // the engine could not draw the page; the helper is fine
+    std::memcpy(bgra, ic.gelen.data(), bayt);
+    for (size_t i = 3; i < bayt; i += 4) bgra[i] = 255;  // whatever the helper sent
     return true;
 }
 

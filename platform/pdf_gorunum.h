@@ -1,17 +1,56 @@
 #pragma once
 // A PDF opened for previews: page count, page sizes and page pictures, drawn by the PDF
-// engine. The engine reads the file only through positioned reads on a descriptor of our
-// own, so the file stays free for other programs to write, rename or delete, and the
-// same reads serve a second reader of the file (see oku). The engine starts with the
-// first document and ends with the last; there is nothing to start or end by hand.
+// engine. The engine runs in a helper process (pdf-tovuske-cizici), one per thread that
+// opens documents, started with that thread's first document and ended with its last;
+// there is nothing to start or end by hand. The helper reads the file only through
+// positioned reads on a descriptor of our own, so the file stays free for other programs
+// to write, rename or delete, and the same reads serve a second reader of the file (see
+// oku). Every call to the helper has a deadline: a helper that is late, crashes or
+// answers nonsense is killed, the call fails as a refused file or page does, the view
+// fails every later call, and the thread's next document gets a fresh helper (other
+// documents of the killed helper are loaded again there, unnoticed).
 // One thread at a time may use a PdfGorunum.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 namespace platform {
+
+// How long one call to the helper may take. Here a helper starts and loads a document in
+// under 50 ms; the slowest real pages at hand draw in 35 ms at the largest thumbnail
+// size, a scanned page rendered in full in 160 ms, and a page of 300,000 curves in
+// 4.7 s. About twice the worst, for a busy machine.
+struct PdfSureleri {
+    std::chrono::milliseconds acma{10000};   // start of a helper and the load of a document
+    std::chrono::milliseconds cizim{10000};  // one page picture
+};
+
+struct PdfMotoruDurumu;
+
+// The helper processes of the views opened through it.
+class PdfMotoru {
+public:
+    // `cizici` is the helper's path; empty: $TOVUSKE_CIZICI, else pdf-tovuske-cizici
+    // beside the running executable, else the one in the build tree.
+    explicit PdfMotoru(std::string cizici = {}, PdfSureleri sureler = {});
+    ~PdfMotoru();  // views opened through it keep their helpers
+    PdfMotoru(const PdfMotoru&) = delete;
+    PdfMotoru& operator=(const PdfMotoru&) = delete;
+
+    // From any thread: kills every helper at once; every call of a view opened through
+    // this motor, running or later, fails, and no helper starts again. For quitting
+    // without waiting on the engine.
+    void durdur();
+
+    static PdfMotoru& ortak();  // the program's own, never stopped
+
+private:
+    friend class PdfGorunum;
+    std::shared_ptr<PdfMotoruDurumu> durum_;
+};
 
 enum class PdfAcmaSonucu {
     acildi,
@@ -26,13 +65,15 @@ public:
     // Opens the file at the UTF-8 path. Never blocks, whatever the path names. Null
     // unless `sonuc` is acildi or bozuk; after bozuk the view has no pages and draws
     // nothing, but oku still reads the file (the engine refuses a PDF without pages,
-    // which another reader may tell apart from a damaged file).
-    static std::unique_ptr<PdfGorunum> ac(const std::string& yol, PdfAcmaSonucu& sonuc);
+    // which another reader may tell apart from a damaged file). A helper that does not
+    // load the file in time (or crashes on it) gives acilamadi.
+    static std::unique_ptr<PdfGorunum> ac(const std::string& yol, PdfAcmaSonucu& sonuc,
+                                          PdfMotoru& motor = PdfMotoru::ortak());
     ~PdfGorunum();
     PdfGorunum(const PdfGorunum&) = delete;
     PdfGorunum& operator=(const PdfGorunum&) = delete;
 
-    int sayfa_sayisi() const;  // 0 for a document without pages
+    int sayfa_sayisi() const;  // 0 for a document without pages; known since ac
 
     // Width and height in points of the page as displayed (its /Rotate applied);
     // 0 x 0 for a page the engine cannot measure or an index out of range.
@@ -43,7 +84,8 @@ public:
     // white, into `bgra`: genislik x yukseklik pixels of blue, green, red, alpha 255, rows
     // packed. False, with `bgra` untouched, when the page cannot be drawn (bad index,
     // page the engine cannot load, no memory for the engine's picture). The page is
-    // loaded and closed inside this call.
+    // loaded and closed inside this call. A helper that is late with the picture (or
+    // crashes) is killed, and the view draws nothing from then on.
     bool ciz(int sayfa, int genislik, int yukseklik, int ceyrek, uint8_t* bgra) const;
 
     // The same file, for another reader: size in bytes, and up to `adet` bytes from

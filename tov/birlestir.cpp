@@ -128,11 +128,9 @@ void birlestir(const std::vector<std::u16string>& girdiler, const std::u16string
     const double adet = static_cast<double>(girdiler.size());
     for (size_t i = 0; i < girdiler.size(); ++i) {
         rapor.iptal_denetle();
-        okurken(girdiler[i], [&] {
-            acik_girdiler.push_back(belge_ac(girdiler[i]));
-            for (auto& sayfa : QPDFPageDocumentHelper(*acik_girdiler.back()).getAllPages())
-                hedef_sayfalari.addPage(sayfa, false);
-        });
+        acik_girdiler.push_back(belge_ac(girdiler[i]));
+        for (auto& sayfa : QPDFPageDocumentHelper(*acik_girdiler.back()).getAllPages())
+            hedef_sayfalari.addPage(sayfa, false);
         rapor.bildir(static_cast<double>(i + 1) * 0.3 / adet);
     }
     kagida_sigdir(hedef, ayar, rapor, 0.3, 0.1);

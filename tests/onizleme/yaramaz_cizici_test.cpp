@@ -1,0 +1,105 @@
+// The preview service over PDF helpers that hang, crash or answer garbage: the failed
+// file is answered as failed, the next file's thumbnails still come, and destroying the
+// service does not wait on a helper.
+#include "onizleme/onizleme_servisi.h"
+
+#include "ortak/surecler.h"
+#include "ortak/ornek_pdf.h"
+#include "platform/cizim.h"
+#include "tov/metin.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Saat = std::chrono::steady_clock;
+
+class Bitmap : public platform::Bitmap {
+public:
+    int genislik() const override { return 1; }
+    int yukseklik() const override { return 1; }
+};
+
+class Hedef : public platform::Hedef {
+public:
+    float genislik() const override { return 64; }
+    float yukseklik() const override { return 64; }
+    void boyutlandir(unsigned, unsigned) override {}
+    void dpi_ayarla(float) override {}
+    platform::Cizim& basla() override { std::abort(); }  // the service never draws
+    bool bitir() override { return true; }
+    std::unique_ptr<platform::Bitmap> bitmap_olustur(int, int, const std::uint8_t*) override {
+        return std::make_unique<Bitmap>();
+    }
+};
+
+void yaz(const std::string& yol, const std::string& icerik) { std::ofstream(yol, std::ios::binary) << icerik; }
+
+// Frames until the first page's thumbnail of `yol` is there or has failed; true when there.
+bool ilk_sayfa_gelir(OnizlemeServisi& servis, ui::Baglam& baglam, const std::u16string& yol) {
+    const auto son = Saat::now() + 20s;
+    while (Saat::now() < son) {
+        servis.kare_basi(baglam);
+        if (servis.sayfa_onizleme(yol, 0, 64) != nullptr) return true;
+        if (servis.onizleme_basarisiz(kSayfaOnizleme, yol, 0, 64)) return false;
+        std::this_thread::sleep_for(2ms);
+        servis.sonuclari_al(baglam);
+    }
+    ADD_FAILURE() << "no answer";
+    return false;
+}
+
+}  // namespace
+
+TEST(YaramazCizici, ServisSonrakiDosyayiCizerVeBeklemedenKapanir) {
+    ortak::GeciciKlasor klasor;
+    const std::u16string iyi = tov::genislet(klasor / "iyi.pdf");
+    const std::u16string kotu = tov::genislet(klasor / "kotu.pdf");
+    yaz(klasor / "iyi.pdf", "IYI");
+    ui::Baglam baglam;
+    baglam.hedef = std::make_unique<Hedef>();
+    for (const std::string kelime : {"ASILI", "COKEN", "BOZUK", "CIZIMDE_COKEN", "CIZIMDE_BOZUK"}) {
+        SCOPED_TRACE(kelime);
+        yaz(klasor / "kotu.pdf", kelime);
+        Saat::time_point bas;
+        {
+            OnizlemeServisi servis([] {}, gercek_kaynak(std::make_unique<platform::PdfMotoru>(
+                                              ortak::sahte_cizici(), platform::PdfSureleri{1500ms, 1500ms})));
+            const bool cizimde = kelime.rfind("CIZIMDE_", 0) == 0;
+            // A file that fails to open is answered as failed; one whose page fails to draw
+            // gets the white page a refused page gets.
+            EXPECT_EQ(ilk_sayfa_gelir(servis, baglam, kotu), cizimde);
+            EXPECT_TRUE(ilk_sayfa_gelir(servis, baglam, iyi));
+            bas = Saat::now();
+        }
+        EXPECT_LT(Saat::now() - bas, 1s);
+        EXPECT_TRUE(ortak::cocuk_surecler().empty());
+    }
+}
+
+// Destroyed while its worker waits on a helper that never answers: the destructor ends
+// the helper instead of waiting for the deadline.
+TEST(YaramazCizici, AsiliCiziciKapanisiBekletmez) {
+    ortak::GeciciKlasor klasor;
+    const std::u16string asili = tov::genislet(klasor / "asili.pdf");
+    yaz(klasor / "asili.pdf", "CIZIMDE_ASILI");
+    ui::Baglam baglam;
+    baglam.hedef = std::make_unique<Hedef>();
+    Saat::time_point bas;
+    {
+        OnizlemeServisi servis([] {}, gercek_kaynak(std::make_unique<platform::PdfMotoru>(
+                                          ortak::sahte_cizici(), platform::PdfSureleri{60s, 60s})));
+        servis.kare_basi(baglam);
+        servis.sayfa_onizleme(asili, 0, 64);
+        while (ortak::cocuk_surecler().empty()) std::this_thread::sleep_for(1ms);
+        std::this_thread::sleep_for(200ms);  // the worker is inside the drawing by now
+        bas = Saat::now();
+    }
+    EXPECT_LT(Saat::now() - bas, 1s);
+    EXPECT_TRUE(ortak::cocuk_surecler().empty());
+}
