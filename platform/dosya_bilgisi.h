@@ -10,6 +10,10 @@ namespace platform {
 // Size in bytes of whatever the path names (links followed); empty when it cannot be queried.
 std::optional<uint64_t> boyut(const std::string& yol);
 
+// Last-write time as a file time: 100-nanosecond steps since 1 January 1601 UTC (links
+// followed); empty when it cannot be queried or lies before 1601.
+std::optional<uint64_t> degisme_zamani(const std::string& yol);
+
 // True when a file, folder or anything else of that name exists (links followed).
 bool var_mi(const std::string& yol);
 

@@ -112,30 +112,33 @@ void kagida_sigdir(QPDF& belge, KagitAyari ayar, Rapor& rapor, double taban, dou
     }
 }
 
-void birlestir(const std::vector<std::u16string>& girdiler, const std::u16string& cikti,
-               KagitAyari ayar, Rapor& rapor) {
+int32_t birlestir(const std::vector<std::u16string>& girdiler, const std::u16string& cikti,
+                  KagitAyari ayar, Rapor& rapor) {
     if (girdiler.empty()) throw Hata("PDF seçilmedi.");
-    // Pages copied from an input are read from its file while the output is written, so
-    // every input stays open until the save; thousands of inputs need as many files.
+    // Pages copied from an input are read from its file while the output is written: the
+    // copies keep that file open until the save, so thousands of inputs need as many files.
     platform::acik_dosya_sinirini_yukselt();
     QPDF hedef;
     hedef.setSuppressWarnings(true);
     hedef.emptyPDF();
     QPDFPageDocumentHelper hedef_sayfalari(hedef);
-    // Declared after the target, so the inputs are closed first.
-    std::vector<std::unique_ptr<QPDF>> acik_girdiler;
-    acik_girdiler.reserve(girdiler.size());
     const double adet = static_cast<double>(girdiler.size());
+    int32_t sayfa_adedi = 0;
     for (size_t i = 0; i < girdiler.size(); ++i) {
         rapor.iptal_denetle();
-        acik_girdiler.push_back(belge_ac(girdiler[i]));
-        for (auto& sayfa : QPDFPageDocumentHelper(*acik_girdiler.back()).getAllPages())
+        // The copies hold on to the input's file, not to its parsed objects, which are
+        // freed as soon as its pages are copied.
+        std::unique_ptr<QPDF> girdi = belge_ac(girdiler[i]);
+        for (auto& sayfa : QPDFPageDocumentHelper(*girdi).getAllPages()) {
             hedef_sayfalari.addPage(sayfa, false);
+            ++sayfa_adedi;
+        }
         rapor.bildir(static_cast<double>(i + 1) * 0.3 / adet);
     }
     kagida_sigdir(hedef, ayar, rapor, 0.3, 0.1);
     rapor.iptal_denetle();
     kaydet(hedef, cikti, rapor, 0.4, 0.6, false);
+    return sayfa_adedi;
 }
 
 }  // namespace tov

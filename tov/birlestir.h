@@ -37,7 +37,8 @@ void kagida_sigdir(QPDF& belge, KagitAyari ayar, Rapor& rapor, double taban, dou
 // saving 0.4 .. 1. Throws tov::Hata "PDF seçilmedi." for an empty list, the opening
 // sentence of an input that cannot be read, the save's sentences, and tov::Iptal.
 // Nothing is written on failure. The same path twice gives its pages twice.
-void birlestir(const std::vector<std::u16string>& girdiler, const std::u16string& cikti,
+// Returns the number of pages written.
+int32_t birlestir(const std::vector<std::u16string>& girdiler, const std::u16string& cikti,
                KagitAyari ayar, Rapor& rapor);
 
 }  // namespace tov

@@ -142,7 +142,7 @@ protected:
 TEST_F(Birlestir, SayfalarGirdiSirasiylaVeIlerleme) {
     ortak::ornek_pdf(gecici_ / "a.pdf", {100, 200});
     ortak::ornek_pdf(gecici_ / "b.pdf", {300, 400, 500});
-    tov::birlestir({yol("a.pdf"), yol("b.pdf")}, yol("c.pdf"), {}, rapor_);
+    EXPECT_EQ(tov::birlestir({yol("a.pdf"), yol("b.pdf")}, yol("c.pdf"), {}, rapor_), 5);
     EXPECT_EQ(ortak::sayfa_genislikleri(gecici_ / "c.pdf"), (std::vector<double>{100, 200, 300, 400, 500}));
     EXPECT_TRUE(ortak::qpdf_denetimi(gecici_ / "c.pdf"));
     EXPECT_TRUE(yok("c.pdf.tmp"));
@@ -152,6 +152,21 @@ TEST_F(Birlestir, SayfalarGirdiSirasiylaVeIlerleme) {
     EXPECT_EQ(yuzdeler_[2], 40);  // the save starts
     EXPECT_EQ(yuzdeler_.back(), 100);
     EXPECT_TRUE(std::is_sorted(yuzdeler_.begin(), yuzdeler_.end()));
+}
+
+// The copied pages read their content from the input's file during the save, through
+// the file the merge keeps open: removing the file's name in between changes nothing.
+TEST_F(Birlestir, SilinenGirdininIcerigiYazilir) {
+    ortak::ornek_pdf(gecici_ / "a.pdf", {100, 200});
+    ortak::ornek_pdf(gecici_ / "b.pdf", {300});
+    tov::Rapor rapor{[&](int32_t p) {
+        if (p == 15) fs::remove(gecici_ / "a.pdf");
+    }};
+    tov::birlestir({yol("a.pdf"), yol("b.pdf")}, yol("c.pdf"), {}, rapor);
+    ASSERT_FALSE(fs::exists(gecici_ / "a.pdf"));
+    const std::string icerik = ortak::cozulmus_icerik(gecici_ / "c.pdf");
+    EXPECT_NE(icerik.find(ortak::sayfa_yazisi(1)), std::string::npos);
+    EXPECT_TRUE(ortak::qpdf_denetimi(gecici_ / "c.pdf"));
 }
 
 TEST_F(Birlestir, AyniDosyaIkiKez) {
