@@ -1,5 +1,7 @@
 #include "platform/resim_cozucu.h"
 
+#include "platform/resim_cozucu_yapi.h"
+
 #include <QImage>
 #include <QImageReader>
 #include <mutex>
@@ -27,12 +29,17 @@ double dpi_olarak(int nokta_metre, int varsayilan) {
 struct ResimCozucu::Ic {
     QImageReader okuyucu;
     QSize boyut;
+    bool veri_yetersiz = false;  // the header claims more than the file's data can hold
     double dpi_x = 0;
     double dpi_y = 0;
 };
 
 ResimCozucu::ResimCozucu(const std::string& yol) : ic_(std::make_unique<Ic>()) {
     ayirma_sinirini_kaldir();
+    // Before the reader sees the file: it would allocate what a lying chunk claims.
+    const YapiSonucu yapi = yapi_denetle(yol);
+    if (yapi == YapiSonucu::tasiyor) return;
+    ic_->veri_yetersiz = yapi == YapiSonucu::yetersiz;
     ic_->okuyucu.setFileName(QString::fromUtf8(yol.data(), static_cast<qsizetype>(yol.size())));
     ic_->okuyucu.setDecideFormatFromContent(true);
     ic_->okuyucu.setAutoTransform(false);
@@ -53,7 +60,7 @@ double ResimCozucu::dpi_y() const { return ic_->dpi_y; }
 CozumSonucu ResimCozucu::coz(PikselBicimi bicim,
                              const std::function<void(int32_t, const uint8_t*)>& satir,
                              int32_t hedef_genislik, int32_t hedef_yukseklik) {
-    if (!acik()) return CozumSonucu::cozulemedi;
+    if (!acik() || ic_->veri_yetersiz) return CozumSonucu::cozulemedi;
     QSize beklenen = ic_->boyut;
     if (hedef_genislik > 0 && hedef_yukseklik > 0) {
         beklenen = QSize(hedef_genislik, hedef_yukseklik);

@@ -5,7 +5,10 @@
 //
 // The toolkit's own allocation limit is switched off for the whole process, once, so
 // that callers decide: look at genislik() x yukseklik() and refuse what is too large
-// before calling coz(). Nothing is allocated for the pixels before coz().
+// before calling coz(). Nothing is allocated for the pixels before coz(), and nothing
+// at all for a file whose structure cannot hold what it claims (yapi_denetle): a PNG
+// whose chunks run past its end does not open, and coz() refuses a file whose image
+// data is too short for its size before decoding.
 //
 // One ResimCozucu is used by one thread; several may work at the same time on different
 // threads. No application object is needed.

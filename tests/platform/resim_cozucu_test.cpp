@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cinttypes>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -65,6 +67,70 @@ TEST(ResimCozucu, ResimOlmayanAcilmaz) {
               platform::CozumSonucu::cozulemedi);
     platform::ResimCozucu yok(k / "yok.png");
     EXPECT_FALSE(yok.acik());
+}
+
+// The peak resident memory of this process, from the system's own count.
+uint64_t tepe_bellek() {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    char satir[256];
+    uint64_t kb = 0;
+    while (f != nullptr && std::fgets(satir, sizeof satir, f) != nullptr)
+        if (std::sscanf(satir, "VmHWM: %" SCNu64, &kb) == 1) break;
+    if (f != nullptr) std::fclose(f);
+    return kb << 10;
+}
+
+// A PNG whose chunks run past the end of the file is refused from its header: a
+// text chunk claiming 2^31 bytes after the image data would otherwise have the
+// toolkit's reader allocate that much before it fails.
+TEST(ResimCozucu, PngParcalariDosyaBoyunuAsamaz) {
+    GeciciKlasor k;
+    const std::string tam = rgba_png(1, 1, std::string("\x10\x20\x30\xFF", 4));
+    const std::string iendsiz = tam.substr(0, tam.size() - 12);
+    const std::string dev_metin = iendsiz + ortak::be32(0x7FFFFFFFu) + "tEXt";
+    ASSERT_LE(dev_metin.size(), 74u);
+    ortak::dosya_yaz(k / "dev.png", dev_metin);
+    const uint64_t once = tepe_bellek();
+    platform::ResimCozucu dev(k / "dev.png");
+    EXPECT_FALSE(dev.acik());
+    EXPECT_EQ(dev.coz(platform::PikselBicimi::rgba, [](int32_t, const uint8_t*) {}),
+              platform::CozumSonucu::cozulemedi);
+    EXPECT_LT(tepe_bellek(), once + (uint64_t{50} << 20));
+
+    const std::pair<const char*, std::string> acilmayanlar[] = {
+        {"ortasinda kesik", tam.substr(0, tam.size() - 20)},
+        {"uzunluk dosyanin otesinde", iendsiz + ortak::be32(100) + "tEXt" + std::string(50, 'a')},
+        {"31 bitten uzun parca", iendsiz + ortak::be32(0x80000000u) + "zTXt" + std::string(8, 'a')},
+    };
+    for (const auto& [ad, baytlar] : acilmayanlar) {
+        ortak::dosya_yaz(k / "d.png", baytlar);
+        EXPECT_FALSE(platform::ResimCozucu(k / "d.png").acik()) << ad;
+    }
+
+    // Data too short for the size claimed opens (the size is known) but is not decoded:
+    // deflate packs at most 1032 bytes into one, and a BMP's rows are stored as they are.
+    ortak::PngAyari buyuk;
+    buyuk.genislik = 20000;
+    buyuk.yukseklik = 20000;
+    buyuk.renk_turu = 6;
+    std::string buyuk_bmp = ortak::bmp(2, 2, std::string(12, 'c'), 0);
+    for (size_t alan : {18u, 22u}) buyuk_bmp.replace(alan, 4, std::string("\x80\x3E\0\0", 4));  // 16000
+    const std::pair<const char*, std::string> cozulmeyenler[] = {
+        {"PNG verisi boyuna yetmez", ortak::png(buyuk, "")},
+        {"BMP satirlari dosyanin otesinde", buyuk_bmp},
+    };
+    for (const auto& [ad, baytlar] : cozulmeyenler) {
+        ortak::dosya_yaz(k / "d.img", baytlar);
+        platform::ResimCozucu c(k / "d.img");
+        EXPECT_TRUE(c.acik()) << ad;
+        EXPECT_EQ(c.coz(platform::PikselBicimi::rgba, [](int32_t, const uint8_t*) {}),
+                  platform::CozumSonucu::cozulemedi) << ad;
+    }
+    EXPECT_LT(tepe_bellek(), once + (uint64_t{50} << 20));
+
+    // Bytes after the end chunk are no chunks.
+    ortak::dosya_yaz(k / "ekli.png", tam + "cop");
+    EXPECT_TRUE(platform::ResimCozucu(k / "ekli.png").acik());
 }
 
 TEST(GeciciDosya, OnekliYalnizSahibine) {

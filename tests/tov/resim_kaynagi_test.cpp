@@ -335,6 +335,13 @@ TEST(WicCoz, Hatalar) {
         bozuk[41] = '\0';  // the zlib header of the first IDAT chunk
         EXPECT_EQ(c.hata("bozuk.png", bozuk), "“bozuk.png” çözülemedi.");
     }
+    {
+        // A text chunk after the data claims 2^31 - 1 bytes of a 74-byte file.
+        Cozum c;
+        const std::string png = ortak::png(png_ayari(6), rgba(4, 1, 2, 3, 4));
+        const std::string yalan = png.substr(0, png.size() - 12) + ortak::be32(0x7FFFFFFF) + "tEXt";
+        EXPECT_EQ(c.hata("yalan.png", yalan), "“yalan.png” okunamadı. Dosya bozuk veya desteklenmiyor.");
+    }
 }
 
 TEST(ResimYaz, DiskDoluysaCumlesi) {
