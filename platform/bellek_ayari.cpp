@@ -4,11 +4,15 @@
 
 namespace platform {
 
+void olagan_bellek_ayari() {
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 10);
+    malloc_trim(0);
+}
+
 void buyuk_bloklari_yeniden_kullan() {
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
 }
-
-void buyuk_bloklari_iade_et() { mallopt(M_MMAP_THRESHOLD, 1 << 20); }
 
 }  // namespace platform

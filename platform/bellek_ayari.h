@@ -1,21 +1,36 @@
 #pragma once
-// How the allocator hands memory back to the system. Process-wide settings: each job
-// picks the one its work needs before it starts (one job runs at a time). Both are
-// idempotent and change only how much freed memory is kept, never what is allocated.
+// How the allocator hands memory back to the system. The settings are process-wide and
+// the C library cannot read them back, so the program keeps one normal setting of its
+// own: start-up applies it, and a job that needs another applies that for its own run
+// only (IsBellekAyari), the normal one again when it ends, however it ends. They change
+// only how much freed memory is kept, never what is allocated.
 
 namespace platform {
 
-// Freed blocks of up to 32 MiB stay in the heap for reuse, and the heap is trimmed only
-// when more than 64 MiB lie free at its top. Writing a PDF of many photos allocates and
-// frees a buffer the size of each photo (qpdf holds every stream whole while writing it);
-// by default each such buffer is a fresh mapping whose pages are faulted in and cleared
-// again, which costs more than copying the data. The peak stays what it was.
+// The normal setting: every allocation of 1 MiB or more gets pages of its own, returned
+// to the system the moment it is freed, and the heap is trimmed when more than 128 KiB
+// lie free at its top; what lies free already is handed back now. Without a fixed
+// threshold glibc raises it with every large block freed and keeps such blocks in the
+// freeing thread's arena, so threads passing image buffers of tens of MB (the preview
+// worker, the compressor's pool) would hold several times the memory they ever use at
+// once. Program start-up calls this once, before any other thread starts.
+void olagan_bellek_ayari();
+
+// Images to PDF: freed blocks of up to 32 MiB stay in the heap for reuse, and the heap is
+// trimmed only when more than 64 MiB lie free at its top. Writing a PDF of many photos
+// allocates and frees a buffer the size of each photo (qpdf holds every stream whole while
+// writing it); as fresh mappings, each one's pages would be faulted in and cleared again,
+// which costs more than copying the data. The peak stays what it was.
 void buyuk_bloklari_yeniden_kullan();
 
-// Every allocation of 1 MiB or more gets pages of its own, returned to the system the
-// moment it is freed. Without this, glibc raises its threshold with every large block
-// freed and keeps such blocks in the freeing thread's arena, so a pool of threads passing
-// image buffers of tens of MB would hold several times the memory it ever uses at once.
-void buyuk_bloklari_iade_et();
+// One job's setting: `ayar` from now on, the normal setting again when this goes out of
+// scope.
+class IsBellekAyari {
+public:
+    explicit IsBellekAyari(void (*ayar)()) { ayar(); }
+    ~IsBellekAyari() { olagan_bellek_ayari(); }
+    IsBellekAyari(const IsBellekAyari&) = delete;
+    IsBellekAyari& operator=(const IsBellekAyari&) = delete;
+};
 
 }  // namespace platform

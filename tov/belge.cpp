@@ -4,6 +4,7 @@
 #include <qpdf/Pl_Flate.hh>
 #include <qpdf/QPDFExc.hh>
 
+#include <map>
 #include <new>
 #include <stdexcept>
 #include <string_view>
@@ -86,11 +87,23 @@ void sayfa_sayisini_duzelt(QPDF& belge, size_t sayfa_adedi) {
         kok.replaceKey("/Count", QPDFObjectHandle::newInteger(gercek));
 }
 
+// qpdf's writer copies /Size into the cross-reference stream only when the trailer
+// holds the key, and readers refuse a stream without it. A repaired file whose
+// trailer misspells the key (or has none) must still save: any integer will do,
+// since the writer puts the real size in its place.
+void kuyrugu_duzelt(QPDF& belge) {
+    QPDFObjectHandle kuyruk = belge.getTrailer();
+    if (kuyruk.isDictionary() && !kuyruk.getKey("/Size").isInteger())
+        kuyruk.replaceKey("/Size", QPDFObjectHandle::newInteger(0));
+}
+
 void yaz(QPDF& belge, platform::YazmaDosyasi& dosya, Rapor& rapor, double taban, double aralik,
-         bool en_iyi) {
+         bool en_iyi, const AraBoru& ara_boru) {
+    kuyrugu_duzelt(belge);
     DosyaBorusu boru(dosya);
+    std::unique_ptr<Pipeline> ara = ara_boru ? ara_boru(boru) : nullptr;
     QPDFWriter yazici(belge);
-    yazici.setOutputPipeline(&boru);
+    yazici.setOutputPipeline(ara ? ara.get() : &boru);
     yazici.setObjectStreamMode(qpdf_o_generate);
     yazici.setStaticID(false);
     // Set, not left to the library default: a different level would change every output.
@@ -106,7 +119,47 @@ void yaz(QPDF& belge, platform::YazmaDosyasi& dosya, Rapor& rapor, double taban,
     uyarilarda_bellek_yetmediyse_firlat(belge);
 }
 
+// The root of the page tree counts the pages written, and each of its kids is an
+// object the cross-reference data lists. The kids are not resolved: that would parse
+// every object stream that holds a page, as much work as a quarter of the save.
+bool sayfa_agaci_saglam(QPDF& okuyucu, size_t sayfa_adedi) {
+    QPDFObjectHandle kok = okuyucu.getTrailer().getKey("/Root").getKey("/Pages");
+    QPDFObjectHandle sayi = kok.getKey("/Count");
+    QPDFObjectHandle cocuklar = kok.getKey("/Kids");
+    if (!sayi.isInteger() || sayi.getIntValue() != static_cast<long long>(sayfa_adedi) || !cocuklar.isArray())
+        return false;
+    const std::map<QPDFObjGen, QPDFXRefEntry> capraz = okuyucu.getXRefTable();
+    for (const QPDFObjectHandle& cocuk : cocuklar.aitems()) {
+        if (!cocuk.isIndirect() || capraz.count(cocuk.getObjGen()) == 0) return false;
+    }
+    return cocuklar.getArrayNItems() > 0;
+}
+
 }  // namespace
+
+[[noreturn]] void okuma_hatasi(const std::u16string& yol, const std::exception& e) {
+    const auto* qpdf_hatasi = dynamic_cast<const QPDFExc*>(&e);
+    if (qpdf_hatasi != nullptr && qpdf_hatasi->getErrorCode() == qpdf_e_password)
+        throw Hata(tirnakli(yol) + " şifreli olduğu için açılamadı.");
+    bellek_yetmediyse_firlat(e);
+    throw Hata(tirnakli(yol) + " okunamadı. Dosya bozuk veya PDF değil.");
+}
+
+void yazilani_denetle(const std::string& yol, size_t sayfa_adedi) {
+    bool saglam = false;
+    try {
+        QPDF okuyucu;
+        okuyucu.setSuppressWarnings(true);
+        okuyucu.setAttemptRecovery(false);
+        okuyucu.processFile(yol.c_str());
+        saglam = sayfa_agaci_saglam(okuyucu, sayfa_adedi) && !okuyucu.anyWarnings();
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& e) {
+        bellek_yetmediyse_firlat(e);
+    }
+    if (!saglam) throw std::runtime_error("yazılan dosya yeniden açılamadı.");
+}
 
 Ilerleme::~Ilerleme() = default;
 
@@ -132,11 +185,7 @@ std::unique_ptr<QPDF> belge_ac(const std::u16string& yol) {
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& e) {
-        const auto* qpdf_hatasi = dynamic_cast<const QPDFExc*>(&e);
-        if (qpdf_hatasi != nullptr && qpdf_hatasi->getErrorCode() == qpdf_e_password)
-            throw Hata(tirnakli(yol) + " şifreli olduğu için açılamadı.");
-        bellek_yetmediyse_firlat(e);
-        throw Hata(tirnakli(yol) + " okunamadı. Dosya bozuk veya PDF değil.");
+        okuma_hatasi(yol, e);
     }
     if (sayfa_adedi == 0) throw Hata(tirnakli(yol) + " içinde sayfa yok.");
     return belge;
@@ -148,6 +197,11 @@ int32_t sayfa_sayisi(const std::u16string& yol) {
 
 void kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban, double aralik,
             bool en_iyi) {
+    kaydet(belge, cikti, rapor, taban, aralik, en_iyi, nullptr);
+}
+
+void kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban, double aralik,
+            bool en_iyi, const AraBoru& ara_boru) {
     const std::string hedef = daralt(cikti);
     const std::string gecici = hedef + ".tmp";
     bool gecici_bizim = false;  // a file of that name that we did not create is left alone
@@ -156,8 +210,10 @@ void kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban
         platform::YazmaDosyasi dosya;
         if (!dosya.ac(gecici)) throw std::runtime_error(dosya.hata());
         gecici_bizim = true;
-        yaz(belge, dosya, rapor, taban, aralik, en_iyi);
+        const size_t sayfa_adedi = belge.getAllPages().size();
+        yaz(belge, dosya, rapor, taban, aralik, en_iyi, ara_boru);
         if (!dosya.kapat()) throw std::runtime_error(dosya.hata());
+        yazilani_denetle(gecici, sayfa_adedi);
         if (!platform::yerine_tasi(gecici, hedef))
             throw Hata("Dosya kaydedilemedi (" + dosya_adi(cikti) + ").");
     } catch (const Hata&) {

@@ -7,14 +7,19 @@
 // and only then moves it over the output path. So the output path holds either the
 // complete new document or what it held before, and no ".tmp" file is left behind.
 
+#include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFWriter.hh>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <string>
+#include <system_error>
 
+#include "tov/hata.h"
 #include "tov/rapor.h"
 
 namespace tov {
@@ -34,25 +39,71 @@ std::unique_ptr<QPDF> belge_ac(const std::u16string& yol);
 // (throws what it throws).
 int32_t sayfa_sayisi(const std::u16string& yol);
 
+// The one place where a failure of the PDF library while a document is read or
+// changed becomes the user's sentence for the file at `yol`: “name” şifreli olduğu
+// için açılamadı. for a password, std::bad_alloc when the library's text says memory
+// ran out, else “name” okunamadı. Dosya bozuk veya PDF değil.
+[[noreturn]] void okuma_hatasi(const std::u16string& yol, const std::exception& e);
+
+// Runs `is`, which reads or changes documents opened from `yol`, and gives its result.
+// A failure of the PDF library inside it becomes okuma_hatasi's sentence; tov::Hata
+// (tov::Iptal and kaydet's sentences included), std::bad_alloc and std::system_error
+// (threads, the system: not the file's fault) pass unchanged.
+template <typename Is>
+auto okurken(const std::u16string& yol, Is&& is) -> decltype(is()) {
+    try {
+        return is();
+    } catch (const Hata&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::system_error&) {
+        throw;
+    } catch (const std::exception& e) {
+        okuma_hatasi(yol, e);
+    }
+}
+
 // Writes `belge` to `cikti` through `cikti` + ".tmp" and a replacing move. Progress
 // goes to `rapor` as fractions from `taban` to `taban` + `aralik` (a completed save
 // reports exactly `taban` + `aralik`); a set cancel flag stops the writer. Object
 // streams are generated, the file identifier is fresh, streams are decoded with the
 // generalized filters, and an encrypted document is written encrypted the same way.
 // `en_iyi` (the compressor only) adds deflate level 9 and recompression of deflated
-// streams, under kaydetme_kilidi. Throws, leaving no temporary file and the output
-// path untouched:
+// streams, under kaydetme_kilidi. A trailer without an integer /Size (a repaired
+// file's) is given one first, in memory, since the writer leaves out what is missing.
+// Before the move the written file is opened again without repair and must pass
+// yazilani_denetle. Throws,
+// leaving no temporary file and the output path untouched:
 //   tov::Iptal                   cancelled
 //   "Dosya kaydedilemedi: " + the library's or the system's text
 //                                the temporary file cannot be created (also when a
 //                                file of that name exists: it is left alone), a
 //                                write, flush or close fails (a full disk)
+//   "Dosya kaydedilemedi: yazılan dosya yeniden açılamadı."
+//                                the written file fails the check
 //   "Dosya kaydedilemedi (" + name + ")."
 //                                the final move fails
 // std::bad_alloc passes through unchanged. Afterwards the deflate level is the
 // library default and kaydetme_kilidi is free.
 void kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban, double aralik,
             bool en_iyi);
+
+// Test seam: kaydet with a pipeline of the caller's between the writer and the file
+// (given the file's end, it gives the writer's), to play a writer that writes a
+// broken file.
+using AraBoru = std::function<std::unique_ptr<Pipeline>(Pipeline& dosya)>;
+void kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban, double aralik,
+            bool en_iyi, const AraBoru& ara_boru);
+
+// The check kaydet makes before its move: the file at `yol` (UTF-8), opened again as
+// a reader opens it, without reconstructing the cross-reference data, parses without
+// a warning, its page tree's root counts `sayfa_adedi` pages, and every kid of the
+// root is an object its cross-reference data lists. Only the cross-reference data,
+// the catalog and the root of the page tree are read, never a page or a stream.
+// Throws std::runtime_error "yazılan dosya yeniden açılamadı." (std::bad_alloc when
+// memory ran out). Declared for its benchmark.
+void yazilani_denetle(const std::string& yol, size_t sayfa_adedi);
 
 // Serialises the saves that raise qpdf's process-wide deflate level; held by a
 // strong save from before the level is raised until after the final move.

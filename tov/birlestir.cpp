@@ -128,11 +128,13 @@ int32_t birlestir(const std::vector<std::u16string>& girdiler, const std::u16str
         rapor.iptal_denetle();
         // The copies hold on to the input's file, not to its parsed objects, which are
         // freed as soon as its pages are copied.
-        std::unique_ptr<QPDF> girdi = belge_ac(girdiler[i]);
-        for (auto& sayfa : QPDFPageDocumentHelper(*girdi).getAllPages()) {
-            hedef_sayfalari.addPage(sayfa, false);
-            ++sayfa_adedi;
-        }
+        okurken(girdiler[i], [&] {
+            std::unique_ptr<QPDF> girdi = belge_ac(girdiler[i]);
+            for (auto& sayfa : QPDFPageDocumentHelper(*girdi).getAllPages()) {
+                hedef_sayfalari.addPage(sayfa, false);
+                ++sayfa_adedi;
+            }
+        });
         rapor.bildir(static_cast<double>(i + 1) * 0.3 / adet);
     }
     kagida_sigdir(hedef, ayar, rapor, 0.3, 0.1);

@@ -1,6 +1,7 @@
 #include "tov/isci_havuzu.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <utility>
 
@@ -31,6 +32,10 @@ void griye_cevir(ResimIsi& is) {
 int32_t yuvarla(double deger) { return std::max(1, static_cast<int32_t>(std::lround(deger))); }
 
 }  // namespace
+
+bool kabul_edilir(size_t bekleyen, size_t isci, uint64_t bekleyen_bayt, uint64_t tahmin, uint64_t butce) {
+    return bekleyen == 0 || (bekleyen < isci && bekleyen_bayt + tahmin <= butce);
+}
 
 uint64_t ornek_bayti(const ResimIsi& is) {
     return static_cast<uint64_t>(is.genislik) * static_cast<uint64_t>(is.yukseklik) *
@@ -106,11 +111,11 @@ void Havuz::ekle(ResimIsi is) {
 std::vector<ResimSonucu> Havuz::sonuclari_al(bool bekle) {
     std::unique_lock<std::mutex> k(kilit);
     if (bekle) sonuc_var.wait(k, [this] { return !sonuclar.empty() || bekleyen == 0; });
-    // At most one result per worker arrives between two takes (the job thread keeps
-    // no more jobs pending), so with this room a worker's store never allocates.
+    // The store keeps its room: allocated here, on the job thread, never in a worker.
     std::vector<ResimSonucu> alinan;
     alinan.reserve(isciler.size());
     alinan.swap(sonuclar);
+    bekleyen -= alinan.size();
     return alinan;
 }
 
@@ -138,8 +143,9 @@ void Havuz::isci_dongusu() {
         sonuc.bayt = bayt;
         {
             std::lock_guard<std::mutex> k(kilit);
+            // Results waiting count as pending, so there is always room for this one.
+            assert(sonuclar.size() < sonuclar.capacity());
             sonuclar.push_back(std::move(sonuc));
-            --bekleyen;
         }
         sonuc_var.notify_all();
     }

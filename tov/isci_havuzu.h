@@ -80,7 +80,10 @@ public:
     Havuz& operator=(const Havuz&) = delete;
 
     int isci_adedi() const { return static_cast<int>(isciler.size()); }
-    size_t bekleyen_sayisi();                 // jobs queued or being worked on
+    // Jobs queued, being worked on, or finished with their results not yet taken.
+    // Counting the results too keeps them within the room reserved for them: with
+    // at most isci_adedi() pending, a worker storing a result never allocates.
+    size_t bekleyen_sayisi();
     void ekle(ResimIsi is);                   // queues a job and wakes one worker
     // Takes every finished result, in the order the workers finished them. With
     // `bekle`, first waits until there is one or nothing is pending any more.
@@ -97,10 +100,16 @@ private:
     std::condition_variable is_var;     // a job was queued, or the pool stops
     std::condition_variable sonuc_var;  // a result was stored
     std::deque<ResimIsi> kuyruk;
-    std::vector<ResimSonucu> sonuclar;
+    std::vector<ResimSonucu> sonuclar;  // room for isci_adedi() results, always
     size_t bekleyen = 0;
     bool dur = false;
 };
+
+// The admission rule of the job thread: a new image of about `tahmin` sample bytes
+// is queued when nothing is pending, or when fewer than `isci` jobs are and the
+// samples of pending jobs, `bekleyen_bayt`, plus `tahmin` stay within `butce`. An
+// image larger than the whole budget thus goes alone.
+bool kabul_edilir(size_t bekleyen, size_t isci, uint64_t bekleyen_bayt, uint64_t tahmin, uint64_t butce);
 
 // Seams for tests and benchmarks: sikistir with the worker count and the workers'
 // step chosen by the caller (sikistir itself uses isci_sayisi() and resim_isle).

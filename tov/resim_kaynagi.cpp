@@ -120,8 +120,10 @@ bool jpeg_bilgisi(const std::u16string& yol, ResimBilgisi& bilgi, int32_t& biles
                     jfif_alindi = true;
                 }
             }
-        } else if (m == 0xE1) {
-            if (n < 14 || std::memcmp(p, "Exif\0\0", 6) != 0) bilgi.yonelim = 1;
+        } else if (m == 0xE1 && n >= 6 && std::memcmp(p, "Exif\0\0", 6) == 0) {
+            // Only Exif blocks carry the orientation (an XMP packet after one does not
+            // undo it); the last one wins, an unreadable one giving 1.
+            if (n < 14) bilgi.yonelim = 1;
             else exif_oku(Tiff{p + 6, n - 6, p[6] == 0x49}, bilgi, jfif_alindi);
         } else if (m == 0xEE) {
             if (n >= 5 && std::memcmp(p, "Adobe", 5) == 0) adobe = true;

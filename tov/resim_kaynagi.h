@@ -49,7 +49,8 @@ std::vector<uint8_t> dosya_basi_oku(const std::u16string& yol, uint64_t azami);
 // progressive Huffman coding (SOF0..SOF2), 8-bit samples, 1, 3 or 4 components, the
 // frame header within the first 1 MiB, non-zero size. Then genislik, yukseklik and
 // `bilesen` are set, and dpi_x, dpi_y (JFIF density, else Exif resolution unless its X
-// is 96) and yonelim (last APP1 segment's Exif orientation) as far as the file says.
+// is 96) and yonelim (from the last APP1 segment that is an Exif block; other APP1
+// segments, such as XMP, are passed over) as far as the file says.
 // `adobe`: an APP14 "Adobe" segment was seen. `bilgi` must be in its reset state;
 // `resim` is not touched. Never throws on bad input; reads outside the head never.
 bool jpeg_bilgisi(const std::u16string& yol, ResimBilgisi& bilgi, int32_t& bilesen, bool& adobe);

@@ -1,7 +1,6 @@
 #include "tov/resim_toplama.h"
 
 #include <qpdf/Pipeline.hh>
-#include <qpdf/Pl_DCT.hh>
 #include <qpdf/QPDFObjGen.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
@@ -10,8 +9,11 @@
 #include <exception>
 #include <limits>
 #include <map>
+#include <new>
 #include <set>
 #include <stdexcept>
+
+#include "tov/jpeg.h"
 
 namespace tov {
 
@@ -222,9 +224,11 @@ bool resim_ornekleri(QPDFObjectHandle resim, std::vector<uint8_t>& ornekler, int
     }
 
     const uint64_t gereken = ornek_sayisi(genislik, yukseklik, n);
-    // Exactly the size the dictionary promises; more is a lying header or a bomb.
+    // Exactly the size the dictionary promises; more is a lying header or a bomb. The
+    // lossy level is never asked for: DCT data (also under its short name /DCT) is
+    // only ever decoded by dct_coz above.
     std::vector<uint8_t> veri;
-    if (sinirli_coz(resim, qpdf_dl_all, gereken, veri) != Cozum::tam || veri.size() != gereken)
+    if (sinirli_coz(resim, qpdf_dl_specialized, gereken, veri) != Cozum::tam || veri.size() != gereken)
         return false;
 
     if (taban == 0) {
@@ -265,17 +269,14 @@ bool dct_coz(const std::string& jpeg, int32_t genislik, int32_t yukseklik, int32
     int32_t en = 0, boy = 0, n = 0;
     if (!jpeg_cercevesi(jpeg, en, boy, n) || en != genislik || boy != yukseklik || n != bilesen)
         return false;
-    const uint64_t gereken = ornek_sayisi(genislik, yukseklik, bilesen);
-    // The decoder's own error path would leak an exception thrown into it, so the
-    // frame check above is what keeps the collector from ever passing its limit.
-    // Damaged data or no memory: refused alike.
+    // Our own decoder, never the PDF library's: that one leaves its error path by a
+    // jump over a thrown exception and leaks it on every damaged image. Damaged data
+    // or no memory for the samples: refused alike.
     try {
-        SinirliToplayici toplayici(ornekler, gereken);
-        Pl_DCT cozucu("dct", &toplayici);
-        cozucu.write(reinterpret_cast<const unsigned char*>(jpeg.data()), jpeg.size());
-        cozucu.finish();
-        return ornekler.size() == gereken;
-    } catch (const std::exception&) {
+        const auto* veri = reinterpret_cast<const uint8_t*>(jpeg.data());
+        return jpeg_coz(veri, jpeg.size(), 0, 0, ornekler, en, boy, n) && en == genislik &&
+               boy == yukseklik && n == bilesen;
+    } catch (const std::bad_alloc&) {
         return false;
     }
 }

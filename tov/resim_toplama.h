@@ -57,9 +57,10 @@ bool resim_ornekleri(QPDFObjectHandle resim, std::vector<uint8_t>& ornekler, int
 bool dct_verisi(QPDFObjectHandle resim, std::string& jpeg, int32_t& genislik, int32_t& yukseklik,
                 int32_t& bilesen);
 
-// Decodes DCT data with the PDF library's own decoder: true when its frame header says
-// exactly genislik x yukseklik with `bilesen` components and it decodes completely to
-// that; the header is read first, so a lying one costs no decoding. Never throws;
+// Decodes DCT data with jpeg_coz (never with the PDF library's decoder): true when its
+// frame header says exactly genislik x yukseklik with `bilesen` components and it
+// decodes to that (data cut short is completed as the JPEG library does); the header
+// is read first, so a lying one costs no decoding. Never throws;
 // touches no document and keeps no state, so workers call it at the same time.
 bool dct_coz(const std::string& jpeg, int32_t genislik, int32_t yukseklik, int32_t bilesen,
              std::vector<uint8_t>& ornekler);

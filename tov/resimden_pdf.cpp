@@ -112,7 +112,7 @@ void resimden_pdf(const std::vector<std::u16string>& dosyalar, const std::u16str
                   int32_t kenar, Rapor& rapor) {
     if (dosyalar.empty()) throw Hata("Resim seçilmedi.");
     const double m = kenar_payi(kenar);
-    platform::buyuk_bloklari_yeniden_kullan();
+    const platform::IsBellekAyari bellek(platform::buyuk_bloklari_yeniden_kullan);
 
     GeciciDosya gecici;
     GeciciTemizligi temizlik{gecici, {}};

@@ -71,77 +71,85 @@ void sayfalari_diz(QPDF& belge, const std::vector<int32_t>& sira) {
 
 void sayfalari_sirala(const std::u16string& girdi, const std::vector<int32_t>& sira,
                       const std::u16string& cikti, Rapor& rapor) {
-    auto belge = belge_ac(girdi);
-    const int32_t n = sayfa_adedi(*belge);
-    std::vector<int32_t> sirali = sira;
-    std::sort(sirali.begin(), sirali.end());
-    bool gecerli = static_cast<int32_t>(sirali.size()) == n;
-    for (int32_t i = 0; gecerli && i < n; ++i) gecerli = sirali[static_cast<size_t>(i)] == i;
-    if (!gecerli) throw Hata("Sayfa sırası geçersiz.");
-    sayfalari_diz(*belge, sira);
-    tek_parca_kaydet(*belge, cikti, rapor);
+    okurken(girdi, [&] {
+        auto belge = belge_ac(girdi);
+        const int32_t n = sayfa_adedi(*belge);
+        std::vector<int32_t> sirali = sira;
+        std::sort(sirali.begin(), sirali.end());
+        bool gecerli = static_cast<int32_t>(sirali.size()) == n;
+        for (int32_t i = 0; gecerli && i < n; ++i) gecerli = sirali[static_cast<size_t>(i)] == i;
+        if (!gecerli) throw Hata("Sayfa sırası geçersiz.");
+        sayfalari_diz(*belge, sira);
+        tek_parca_kaydet(*belge, cikti, rapor);
+    });
 }
 
 void sayfalari_sil(const std::u16string& girdi, const std::vector<int32_t>& silinecek,
                    const std::u16string& cikti, Rapor& rapor) {
-    auto belge = belge_ac(girdi);
-    const int32_t n = sayfa_adedi(*belge);
-    const std::set<int32_t> kume(silinecek.begin(), silinecek.end());
-    if (kume.empty()) throw Hata("Silinecek sayfa seçilmedi.");
-    if (!sayfa_no_gecerli(*kume.begin(), n) || !sayfa_no_gecerli(*kume.rbegin(), n))
-        throw Hata("Sayfa numarası geçersiz.");
-    if (static_cast<int32_t>(kume.size()) >= n)
-        throw Hata("Tüm sayfalar silinemez; en az 1 sayfa kalmalı.");
-    std::vector<int32_t> kalan;
-    for (int32_t i = 0; i < n; ++i)
-        if (kume.count(i) == 0) kalan.push_back(i);
-    sayfalari_diz(*belge, kalan);
-    tek_parca_kaydet(*belge, cikti, rapor);
+    okurken(girdi, [&] {
+        auto belge = belge_ac(girdi);
+        const int32_t n = sayfa_adedi(*belge);
+        const std::set<int32_t> kume(silinecek.begin(), silinecek.end());
+        if (kume.empty()) throw Hata("Silinecek sayfa seçilmedi.");
+        if (!sayfa_no_gecerli(*kume.begin(), n) || !sayfa_no_gecerli(*kume.rbegin(), n))
+            throw Hata("Sayfa numarası geçersiz.");
+        if (static_cast<int32_t>(kume.size()) >= n)
+            throw Hata("Tüm sayfalar silinemez; en az 1 sayfa kalmalı.");
+        std::vector<int32_t> kalan;
+        for (int32_t i = 0; i < n; ++i)
+            if (kume.count(i) == 0) kalan.push_back(i);
+        sayfalari_diz(*belge, kalan);
+        tek_parca_kaydet(*belge, cikti, rapor);
+    });
 }
 
 void sayfalari_dondur(const std::u16string& girdi, const std::vector<int32_t>& acilar,
                       const std::u16string& cikti, Rapor& rapor) {
-    auto belge = belge_ac(girdi);
-    std::vector<QPDFPageObjectHelper> sayfalar = QPDFPageDocumentHelper(*belge).getAllPages();
-    if (acilar.size() != sayfalar.size()) throw Hata("Döndürme bilgisi sayfa sayısıyla uyuşmuyor.");
-    bool donen_var = false;
-    for (size_t i = 0; i < sayfalar.size(); ++i) {
-        const int32_t a = ((acilar[i] % 360) + 360) % 360;
-        if (a % 90 != 0) throw Hata("Döndürme açısı 90'ın katı olmalı.");
-        if (a == 0) continue;
-        // The present rotation, inherited or not, as the viewer shows it: qpdf 11
-        // keeps a negative, oversized or fractional /Rotate as it is.
-        const int eski = gorunen_donme(sayfalar[i].getAttribute("/Rotate", false));
-        sayfalar[i].rotatePage((eski + a) % 360, false);
-        donen_var = true;
-    }
-    if (!donen_var) throw Hata("Döndürülecek sayfa seçilmedi.");
-    tek_parca_kaydet(*belge, cikti, rapor);
+    okurken(girdi, [&] {
+        auto belge = belge_ac(girdi);
+        std::vector<QPDFPageObjectHelper> sayfalar = QPDFPageDocumentHelper(*belge).getAllPages();
+        if (acilar.size() != sayfalar.size()) throw Hata("Döndürme bilgisi sayfa sayısıyla uyuşmuyor.");
+        bool donen_var = false;
+        for (size_t i = 0; i < sayfalar.size(); ++i) {
+            const int32_t a = ((acilar[i] % 360) + 360) % 360;
+            if (a % 90 != 0) throw Hata("Döndürme açısı 90'ın katı olmalı.");
+            if (a == 0) continue;
+            // The present rotation, inherited or not, as the viewer shows it: qpdf 11
+            // keeps a negative, oversized or fractional /Rotate as it is.
+            const int eski = gorunen_donme(sayfalar[i].getAttribute("/Rotate", false));
+            sayfalar[i].rotatePage((eski + a) % 360, false);
+            donen_var = true;
+        }
+        if (!donen_var) throw Hata("Döndürülecek sayfa seçilmedi.");
+        tek_parca_kaydet(*belge, cikti, rapor);
+    });
 }
 
 void bol(const std::u16string& girdi, const std::vector<std::vector<int32_t>>& gruplar,
          const std::vector<std::u16string>& ciktilar, Rapor& rapor) {
     if (gruplar.empty() || gruplar.size() != ciktilar.size()) throw Hata("Bölme bilgisi geçersiz.");
-    auto belge = belge_ac(girdi);
-    const std::vector<QPDFPageObjectHelper> sayfalar = QPDFPageDocumentHelper(*belge).getAllPages();
-    const auto n = static_cast<int32_t>(sayfalar.size());
-    for (const auto& grup : gruplar) {
-        if (grup.empty()) throw Hata("Boş sayfa grubu.");
-        for (int32_t no : grup)
-            if (!sayfa_no_gecerli(no, n)) throw Hata("Sayfa numarası geçersiz.");
-    }
-    const double g = static_cast<double>(gruplar.size());
-    for (size_t i = 0; i < gruplar.size(); ++i) {
-        rapor.iptal_denetle();
-        QPDF parca;
-        parca.setSuppressWarnings(true);
-        parca.emptyPDF();
-        QPDFPageDocumentHelper parca_sayfalari(parca);
-        // qpdf copies each page with what it refers to, but never crosses into
-        // another page (a link's target page stays behind).
-        for (int32_t no : gruplar[i]) parca_sayfalari.addPage(sayfalar[static_cast<size_t>(no)], false);
-        kaydet(parca, ciktilar[i], rapor, static_cast<double>(i) / g, 1.0 / g, false);
-    }
+    okurken(girdi, [&] {
+        auto belge = belge_ac(girdi);
+        const std::vector<QPDFPageObjectHelper> sayfalar = QPDFPageDocumentHelper(*belge).getAllPages();
+        const auto n = static_cast<int32_t>(sayfalar.size());
+        for (const auto& grup : gruplar) {
+            if (grup.empty()) throw Hata("Boş sayfa grubu.");
+            for (int32_t no : grup)
+                if (!sayfa_no_gecerli(no, n)) throw Hata("Sayfa numarası geçersiz.");
+        }
+        const double g = static_cast<double>(gruplar.size());
+        for (size_t i = 0; i < gruplar.size(); ++i) {
+            rapor.iptal_denetle();
+            QPDF parca;
+            parca.setSuppressWarnings(true);
+            parca.emptyPDF();
+            QPDFPageDocumentHelper parca_sayfalari(parca);
+            // qpdf copies each page with what it refers to, but never crosses into
+            // another page (a link's target page stays behind).
+            for (int32_t no : gruplar[i]) parca_sayfalari.addPage(sayfalar[static_cast<size_t>(no)], false);
+            kaydet(parca, ciktilar[i], rapor, static_cast<double>(i) / g, 1.0 / g, false);
+        }
+    });
 }
 
 }  // namespace tov

@@ -4,8 +4,9 @@
 // belge_ac, checks what it is asked for against the real page count, rebuilds the
 // page list and saves with kaydet (progress: the save covers 0..1; part i of g is
 // saved over i/g..(i+1)/g). Besides the sentences below they throw tov::Iptal when
-// cancelled and whatever belge_ac and kaydet throw. Nothing is written when a check
-// fails.
+// cancelled and whatever belge_ac and kaydet throw; a failure of the PDF library on a
+// damaged input becomes the input's "okunamadı" sentence (okurken). Nothing is
+// written when a check fails.
 
 #include <qpdf/QPDF.hh>
 

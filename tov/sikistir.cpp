@@ -57,8 +57,6 @@ void jpeg_yaz(QPDFObjectHandle akis, const ResimSonucu& sonuc) {
 // Re-encodes the candidates on the pool; progress runs to kResimPayi.
 void resimleri_isle(const std::vector<ResimAdayi>& adaylar, const SikistirmaAyari& ayar,
                     Rapor& rapor, const HavuzAyari& havuz_ayari, SikistirmaSonucu& sonuc) {
-    // Sample buffers pass between threads; keep freed ones from piling up per thread.
-    platform::buyuk_bloklari_iade_et();
     Havuz havuz(havuz_ayari.isci_adedi, ayar, havuz_ayari.isleyici);
     const size_t isci = static_cast<size_t>(havuz.isci_adedi());
     uint64_t bekleyen_bayt = 0;  // samples of queued jobs whose results are not taken yet
@@ -80,12 +78,8 @@ void resimleri_isle(const std::vector<ResimAdayi>& adaylar, const SikistirmaAyar
         QPDFObjectHandle sozluk = resim.getDict();
         const uint64_t tahmin = static_cast<uint64_t>(sozluk.getKey("/Width").getIntValue()) *
                                 static_cast<uint64_t>(sozluk.getKey("/Height").getIntValue()) * 3;
-        // An image larger than the whole budget still goes alone once nothing is pending.
-        for (;;) {
-            const size_t bekleyen = havuz.bekleyen_sayisi();
-            if (bekleyen == 0 || (bekleyen < isci && bekleyen_bayt + tahmin <= kBellekButcesi)) break;
+        while (!kabul_edilir(havuz.bekleyen_sayisi(), isci, bekleyen_bayt, tahmin, kBellekButcesi))
             sonuclari_uygula(true);
-        }
         rapor.iptal_denetle();  // the wait may have lasted one image's work
 
         ResimIsi is;
@@ -115,19 +109,24 @@ void resimleri_isle(const std::vector<ResimAdayi>& adaylar, const SikistirmaAyar
 SikistirmaSonucu sikistir(const std::u16string& giris, const std::u16string& cikis,
                           SikistirmaAyari ayar, Rapor& rapor, const HavuzAyari& havuz) {
     DusukOncelik oncelik;
+    // Sample buffers pass between threads: the normal setting keeps freed ones from
+    // piling up per thread, whatever a job before this one left.
+    const platform::IsBellekAyari bellek(platform::olagan_bellek_ayari);
     SikistirmaSonucu sonuc;
     sonuc.giris_boyutu = dosya_boyutu(giris);
-    std::unique_ptr<QPDF> belge = belge_ac(giris);
-    QPDFPageDocumentHelper sayfalar(*belge);
-    for (QPDFPageObjectHelper& sayfa : sayfalar.getAllPages()) sayfa.getObjectHandle().removeKey("/Thumb");
+    okurken(giris, [&] {
+        std::unique_ptr<QPDF> belge = belge_ac(giris);
+        QPDFPageDocumentHelper sayfalar(*belge);
+        for (QPDFPageObjectHelper& sayfa : sayfalar.getAllPages()) sayfa.getObjectHandle().removeKey("/Thumb");
 
-    if (ayar.dpi > 0 || ayar.gri) {
-        const std::vector<ResimAdayi> adaylar = resimleri_topla(*belge);
-        if (!adaylar.empty()) resimleri_isle(adaylar, ayar, rapor, havuz, sonuc);
-    }
-    rapor.iptal_denetle();
-    sayfalar.removeUnreferencedResources();
-    kaydet(*belge, cikis, rapor, kResimPayi, 1.0 - kResimPayi, true);
+        if (ayar.dpi > 0 || ayar.gri) {
+            const std::vector<ResimAdayi> adaylar = resimleri_topla(*belge);
+            if (!adaylar.empty()) resimleri_isle(adaylar, ayar, rapor, havuz, sonuc);
+        }
+        rapor.iptal_denetle();
+        sayfalar.removeUnreferencedResources();
+        kaydet(*belge, cikis, rapor, kResimPayi, 1.0 - kResimPayi, true);
+    });
 
     sonuc.cikis_boyutu = dosya_boyutu(cikis);
     if (sonuc.cikis_boyutu >= sonuc.giris_boyutu) {

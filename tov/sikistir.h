@@ -32,7 +32,8 @@ struct SikistirmaSonucu {
 // Throws tov::Hata with the opening/saving sentences, tov::Hata "Dosya zaten optimize
 // edilmiş, daha fazla küçültülemedi. Kayıt yapılmadı." when the result is not smaller
 // (no file left at `cikis`), tov::Iptal on cancel (no output, no temporary file), and
-// lets std::bad_alloc (also from a worker) and qpdf's own exceptions pass.
+// lets std::bad_alloc (also from a worker) pass; any other failure of the PDF library
+// while the input is read becomes the input's "okunamadı" sentence (okurken).
 // The calling thread runs at a lower priority until it returns, however it returns.
 SikistirmaSonucu sikistir(const std::u16string& giris, const std::u16string& cikis,
                           SikistirmaAyari ayar, Rapor& rapor);

@@ -278,6 +278,37 @@ TEST(Kaydet, TasimaOlmazsaGeciciSilinir) {
     EXPECT_FALSE(std::filesystem::exists(k / "klasör.pdf.tmp"));
 }
 
+// A writer that writes a broken file (here: only its first 100 bytes reach the
+// disk) is caught by the check before the move: the old output stays, nothing else.
+class IlkYuzBayt : public Pipeline {
+public:
+    explicit IlkYuzBayt(Pipeline& sonraki) : Pipeline("kesik", &sonraki) {}
+    void write(unsigned char const* veri, size_t uzunluk) override {
+        const size_t gecen = std::min(uzunluk, kalan_);
+        getNext()->write(veri, gecen);
+        kalan_ -= gecen;
+    }
+    void finish() override { getNext()->finish(); }
+
+private:
+    size_t kalan_ = 100;
+};
+
+TEST(Kaydet, BozukYazilanDosyaTasinmaz) {
+    GeciciKlasor k;
+    ortak::ornek_pdf(k / "a.pdf", {100, 200});
+    ortak::dosya_yaz(k / "b.pdf", "eski");
+    auto belge = tov::belge_ac(g(k / "a.pdf"));
+    auto rapor = sessiz_rapor();
+    const tov::AraBoru kesen = [](Pipeline& dosya) { return std::make_unique<IlkYuzBayt>(dosya); };
+    EXPECT_EQ(hata_metni([&] { tov::kaydet(*belge, g(k / "b.pdf"), rapor, 0.0, 1.0, false, kesen); }),
+              "Dosya kaydedilemedi: yazılan dosya yeniden açılamadı.");
+    EXPECT_EQ(ortak::dosya_oku(k / "b.pdf"), "eski");
+    EXPECT_FALSE(std::filesystem::exists(k / "b.pdf.tmp"));
+    tov::kaydet(*belge, g(k / "b.pdf"), rapor, 0.0, 1.0, false);
+    EXPECT_EQ(tov::sayfa_sayisi(g(k / "b.pdf")), 2);
+}
+
 // A full disk, played by a file-size limit in a child process: the failed write is
 // reported, never taken for success, and nothing is left behind. Small files fail
 // only at the final flush, large ones in the middle of writing.

@@ -122,9 +122,12 @@ TEST(JpegBilgisi, CozunurlukVeYonelim) {
         {"yonelim 6 buyuk sonlu", exif(false, {{274, 6}}), 96, 96, 6},
         {"yonelim 0", exif(true, {{274, 0}}), 96, 96, 1},
         {"yonelim 9", exif(true, {{274, 9}}), 96, 96, 1},
-        {"Exif sonra XMP", exif(true, {{274, 8}}) + xmp, 96, 96, 1},
+        // Editors write XMP after Exif: only an Exif block carries the orientation.
+        {"Exif 6 sonra XMP", exif(true, {{274, 6}}) + xmp, 96, 96, 6},
         {"XMP sonra Exif", xmp + exif(true, {{274, 8}}), 96, 96, 8},
-        {"bos APP1", exif(true, {{274, 3}}) + jpeg_segmenti(0xE1, ""), 96, 96, 1},
+        {"bos APP1", exif(true, {{274, 3}}) + jpeg_segmenti(0xE1, ""), 96, 96, 3},
+        {"son Exif kazanir", exif(true, {{274, 6}}) + xmp + exif(false, {{274, 3}}), 96, 96, 3},
+        {"bozuk son Exif 1 verir", exif(true, {{274, 6}}) + jpeg_segmenti(0xE1, std::string("Exif\0\0II", 8)), 96, 96, 1},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);

@@ -17,6 +17,7 @@
 #include "tov/isci_havuzu.h"
 #include "tov/jpeg.h"
 #include "tov/metin.h"
+#include "tov/resim_toplama.h"
 
 namespace {
 
@@ -259,6 +260,27 @@ TEST(Sikistir, SifreliGirdiSifreliKalir) {
     EXPECT_EQ(r, 6);
     EXPECT_EQ(akis_yontemi, QPDF::e_aesv3);
     EXPECT_EQ(sayfa_resmi(cikti, 0).getDict().getKey("/Width").getIntValue(), 1403);
+}
+
+
+// JPEG data that ends early, as in a damaged scan, is completed the way JPEG readers
+// complete it and re-encoded; decoding it leaks nothing (the sanitizer build checks),
+// whether the job thread or a worker decodes it.
+TEST(Sikistir, KesikJpegSizdirmaz) {
+    GeciciKlasor k;
+    auto belge = ortak::bos_belge();
+    const std::string jpeg = tov::jpeg_kodla(ortak::foto_ornekleri(1600, 1200, 3, 3), 1600, 1200, 3, 95);
+    const std::string kesik = jpeg.substr(0, jpeg.size() * 3 / 5);
+    std::vector<H> resimler;
+    for (const char* filtre : {"/DCTDecode", "/DCT"})
+        resimler.push_back(ortak::resim_akisi(*belge, 1600, 1200, H::newName("/DeviceRGB"), kesik, filtre));
+    ortak::resimli_sayfa(*belge, 595.28, 841.89, resimler);
+    ortak::belge_yaz(*belge, k / "g.pdf");
+    Calisma c;
+    // The short name is left alone: only plain /DCTDecode data is ever decoded.
+    EXPECT_EQ(tov::sikistir(g(k / "g.pdf"), g(k / "c.pdf"), kGuclu, c.rapor).kucultulen, 1);
+    std::vector<uint8_t> ornekler;
+    EXPECT_TRUE(tov::dct_coz(kesik, 1600, 1200, 3, ornekler));
 }
 
 }  // namespace

@@ -1,0 +1,160 @@
+// Damaged inputs through every operation of the core: an output that the operation
+// reports as written opens in other readers, and a failure is the user's Turkish
+// sentence, never the library's English text.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "ortak/hata_metni.h"
+#include "ortak/ornek_pdf.h"
+#include "ortak/ornek_resim.h"
+#include "tov/belge.h"
+#include "tov/birlestir.h"
+#include "tov/hata.h"
+#include "tov/metin.h"
+#include "tov/sayfa_islemleri.h"
+#include "tov/sikistir.h"
+
+namespace {
+
+using ortak::GeciciKlasor;
+using ortak::hata_metni;
+
+constexpr tov::SikistirmaAyari kHafif{0, 80, false};
+
+std::u16string g(const std::string& s) { return tov::genislet(s); }
+
+// Every operation on the input `girdi` writing into `cikti`, by name; a split
+// writes `cikti` alone, a merge takes the input once.
+struct Islem {
+    const char* ad;
+    std::function<void(const std::string& girdi, const std::string& cikti, int32_t sayfa_adedi)> calistir;
+};
+
+std::vector<Islem> islemler() {
+    auto hepsi = [](int32_t n, int32_t deger) { return std::vector<int32_t>(static_cast<size_t>(n), deger); };
+    return {
+        {"sirala",
+         [](const std::string& a, const std::string& b, int32_t n) {
+             std::vector<int32_t> sira;
+             for (int32_t i = n - 1; i >= 0; --i) sira.push_back(i);
+             tov::Rapor r;
+             tov::sayfalari_sirala(g(a), sira, g(b), r);
+         }},
+        {"sil",
+         [](const std::string& a, const std::string& b, int32_t) {
+             tov::Rapor r;
+             tov::sayfalari_sil(g(a), {0}, g(b), r);
+         }},
+        {"dondur",
+         [hepsi](const std::string& a, const std::string& b, int32_t n) {
+             tov::Rapor r;
+             tov::sayfalari_dondur(g(a), hepsi(n, 90), g(b), r);
+         }},
+        {"bol",
+         [](const std::string& a, const std::string& b, int32_t) {
+             tov::Rapor r;
+             tov::bol(g(a), {{0}}, {g(b)}, r);
+         }},
+        {"birlestir",
+         [](const std::string& a, const std::string& b, int32_t) {
+             tov::Rapor r;
+             tov::birlestir({g(a)}, g(b), {}, r);
+         }},
+        {"birlestir A4",
+         [](const std::string& a, const std::string& b, int32_t) {
+             tov::Rapor r;
+             tov::birlestir({g(a)}, g(b), {2, 0}, r);
+         }},
+        {"sikistir",
+         [](const std::string& a, const std::string& b, int32_t) {
+             tov::Rapor r;
+             tov::sikistir(g(a), g(b), kHafif, r);
+         }},
+    };
+}
+
+bool pdfinfo_okur(const std::string& yol) {
+    const std::string komut = "pdfinfo '" + yol + "' >/dev/null 2>&1";
+    return std::system(komut.c_str()) == 0;
+}
+
+// ---- a trailer without /Size --------------------------------------------
+// The key misspelt: qpdf opens the file with a repair, and its writer would then
+// leave /Size out of the cross-reference stream, which no reader accepts.
+TEST(BozukGirdi, SizeAnahtariYanlisYazilmis) {
+    GeciciKlasor k;
+    ortak::ornek_pdf(k / "g.pdf", {100, 200, 300});
+    std::string baytlar = ortak::dosya_oku(k / "g.pdf");
+    const size_t iz = baytlar.find("/Size", baytlar.rfind("trailer"));
+    ASSERT_NE(iz, std::string::npos);
+    baytlar.replace(iz, 5, "/Siqe");
+    ortak::dosya_yaz(k / "g.pdf", baytlar);
+    for (const Islem& islem : islemler()) {
+        SCOPED_TRACE(islem.ad);
+        const std::string cikti = k / (std::string(islem.ad) + ".pdf");
+        EXPECT_EQ(hata_metni([&] { islem.calistir(k / "g.pdf", cikti, 3); }), "(hata yok)");
+        EXPECT_TRUE(ortak::qpdf_denetimi(cikti));
+        EXPECT_TRUE(pdfinfo_okur(cikti));
+    }
+}
+
+// ---- malformed page trees -------------------------------------------------
+struct BozukAgac {
+    const char* ad;
+    const char* govde;  // objects 1 (catalog) onwards; no cross-reference table, qpdf rebuilds it
+};
+
+// A page listed twice is copied by qpdf, and the copy's /Parent (a string) then
+// fails every attribute lookup, as a thrown text of the library.
+const BozukAgac kBozukAgaclar[] = {
+    {"iki kez listelenen sayfa, /Parent dizge",
+     "1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
+     "2 0 obj<</Type/Pages/Kids[3 0 R 3 0 R]/Count 2>>endobj\n"
+     "3 0 obj<</Type/Page/Parent(x)/MediaBox[0 0 99 99]>>endobj\n"},
+    {"/Parent sayi, /Rotate kalitimla aranir",
+     "1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
+     "2 0 obj<</Type/Pages/Kids[3 0 R 4 0 R]/Count 2>>endobj\n"
+     "3 0 obj<</Type/Page/Parent 7/MediaBox[0 0 99 99]>>endobj\n"
+     "4 0 obj<</Type/Page/Parent 2 0 R/MediaBox 5/Resources(r)>>endobj\n"},
+    {"/Kids icinde dizge ve kendine donen dugum",
+     "1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
+     "2 0 obj<</Type/Pages/Kids[(a) 3 0 R 2 0 R 5 0 R]/Count 9>>endobj\n"
+     "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 99 99]/Contents 4 0 R>>endobj\n"
+     "5 0 obj<</Type/Pages/Parent 2 0 R/Kids 3 0 R>>endobj\n"},
+    {"ic ice /Pages, /Parent dizi",
+     "1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
+     "2 0 obj<</Type/Pages/Kids[4 0 R 3 0 R 3 0 R]/Count 3/Rotate(x)>>endobj\n"
+     "3 0 obj<</Type/Page/Parent[2 0 R]/MediaBox[0 0 99 99]/Annots 6>>endobj\n"
+     "4 0 obj<</Type/Pages/Parent 2 0 R/Kids[3 0 R]/Count 1/Resources[1]>>endobj\n"},
+};
+
+TEST(BozukGirdi, BozukSayfaAgaciTurkceCumleVerir) {
+    for (const BozukAgac& agac : kBozukAgaclar) {
+        SCOPED_TRACE(agac.ad);
+        GeciciKlasor k;
+        const std::string girdi = k / "agac.pdf";
+        ortak::dosya_yaz(girdi, std::string("%PDF-1.3\n") + agac.govde + "trailer<</Root 1 0 R>>\n");
+        const std::string okunamadi = "“agac.pdf” okunamadı. Dosya bozuk veya PDF değil.";
+        int32_t n = 0;
+        const std::string sayma = hata_metni([&] { n = tov::sayfa_sayisi(g(girdi)); });
+        ASSERT_TRUE(sayma == "(hata yok)" || sayma == okunamadi) << sayma;
+        for (const Islem& islem : islemler()) {
+            SCOPED_TRACE(islem.ad);
+            const std::string cikti = k / (std::string(islem.ad) + ".pdf");
+            const std::string cumle = hata_metni([&] { islem.calistir(girdi, cikti, n); });
+            if (cumle == "(hata yok)") {
+                EXPECT_TRUE(ortak::qpdf_denetimi(cikti));
+                continue;
+            }
+            const bool turkce = cumle == okunamadi || cumle.rfind("Dosya kaydedilemedi: ", 0) == 0 ||
+                                cumle == "Dosya zaten optimize edilmiş, daha fazla küçültülemedi. Kayıt yapılmadı.";
+            EXPECT_TRUE(turkce) << cumle;
+            EXPECT_FALSE(std::filesystem::exists(cikti));
+            EXPECT_FALSE(std::filesystem::exists(cikti + ".tmp"));
+        }
+    }
+}
+
+}  // namespace
