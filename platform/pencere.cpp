@@ -9,12 +9,19 @@
 #include <QApplication>
 #include <QBasicTimer>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimerEvent>
+#include <QUrl>
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
@@ -31,12 +38,33 @@ namespace {
 const QEvent::Type KARE_ISTEGI = static_cast<QEvent::Type>(QEvent::User + 1);
 const QEvent::Type POSTA = static_cast<QEvent::Type>(QEvent::User + 2);
 const QEvent::Type KOPYA = static_cast<QEvent::Type>(QEvent::User + 3);
+const QEvent::Type KAYIT = static_cast<QEvent::Type>(QEvent::User + 4);
 
 struct PostaOlayi : QEvent {
     PostaOlayi(int k, std::intptr_t a, std::intptr_t b) : QEvent(POSTA), kimlik(k), p1(a), p2(b) {}
     int kimlik;
     std::intptr_t p1, p2;
 };
+
+struct KayitOlayi : QEvent {
+    explicit KayitOlayi(Mesaj m) : QEvent(KAYIT), mesaj(std::move(m)) {}
+    Mesaj mesaj;
+};
+
+// The local files of a drag, in its order: folders, entries that no longer exist and
+// remote addresses are left out.
+std::vector<std::u16string> yerel_dosyalar(const QMimeData* veri) {
+    std::vector<std::u16string> dosyalar;
+    if (!veri || !veri->hasUrls()) return dosyalar;
+    for (const QUrl& adres : veri->urls()) {
+        if (!adres.isLocalFile()) continue;
+        const QString yol = adres.toLocalFile();
+        const QFileInfo bilgi(yol);
+        if (!bilgi.exists() || bilgi.isDir()) continue;
+        dosyalar.push_back(yol.toStdU16String());
+    }
+    return dosyalar;
+}
 
 int tus_kodu(int qt_tus) {
     if ((qt_tus >= Qt::Key_A && qt_tus <= Qt::Key_Z) || (qt_tus >= Qt::Key_0 && qt_tus <= Qt::Key_9))
@@ -94,6 +122,7 @@ public:
         setAttribute(Qt::WA_NoSystemBackground);
         setMouseTracking(true);
         setFocusPolicy(Qt::StrongFocus);
+        setAcceptDrops(true);
         tampon->gosterildi = [this] { update(); };
     }
 
@@ -101,6 +130,7 @@ public:
     std::shared_ptr<Tampon> tampon = std::make_shared<Tampon>();
     std::shared_ptr<PostaAdresi::Kutu> kutu = std::make_shared<PostaAdresi::Kutu>();
     bool kapaniyor = false;
+    bool surukleme_kopya = false;  // the procedure's answer to the drag record being handled
 
     int piksel(int dip) const { return static_cast<int>(std::lround(dip * devicePixelRatioF())); }
 
@@ -129,11 +159,10 @@ public:
         if (it != zamanlayicilar_.end()) it->second.stop();
     }
 
-    void kopya(std::uint64_t etiket, std::u16string metin) {
+    void kopya(std::vector<std::u16string> dosyalar) {
         Mesaj m;
         m.tur = MesajTuru::kopya_verisi;
-        m.etiket = etiket;
-        m.metin = std::move(metin);
+        m.dosyalar = std::move(dosyalar);
         teslim(m);
     }
 
@@ -153,6 +182,10 @@ protected:
             m.p1 = p->p1;
             m.p2 = p->p2;
             teslim(m);
+            return true;
+        }
+        if (tur == KAYIT) {
+            teslim(static_cast<KayitOlayi*>(olay)->mesaj);
             return true;
         }
         if (tur == QEvent::WindowDeactivate || tur == QEvent::Hide) yakalamayi_kaybet();
@@ -252,6 +285,35 @@ protected:
         QWidget::timerEvent(olay);
     }
 
+    // Taken in every case, so that a refused drag still gets its moves and its leave; the
+    // answer decides the action Qt shows.
+    void dragEnterEvent(QDragEnterEvent* olay) override {
+        const bool kopya = surukleme_sor(MesajTuru::surukleme_girdi, yerel_dosyalar(olay->mimeData()));
+        olay->setDropAction(kopya ? Qt::CopyAction : Qt::IgnoreAction);
+        olay->accept();
+    }
+
+    void dragMoveEvent(QDragMoveEvent* olay) override {
+        const bool kopya = surukleme_sor(MesajTuru::surukleme_uzerinde, {});
+        olay->setDropAction(Qt::CopyAction);
+        olay->setAccepted(kopya);
+    }
+
+    void dragLeaveEvent(QDragLeaveEvent*) override {
+        Mesaj m;
+        m.tur = MesajTuru::surukleme_ayrildi;
+        teslim(m);
+    }
+
+    void dropEvent(QDropEvent* olay) override {
+        Mesaj m;
+        m.tur = MesajTuru::birakildi;
+        m.dosyalar = yerel_dosyalar(olay->mimeData());
+        teslim(m);
+        olay->setDropAction(Qt::CopyAction);
+        olay->accept();
+    }
+
     // Only shows the last finished frame; frames are drawn in kareyi_calistir.
     void paintEvent(QPaintEvent*) override {
         QPainter ressam(this);
@@ -265,6 +327,15 @@ protected:
     }
 
 private:
+    bool surukleme_sor(MesajTuru tur, std::vector<std::u16string> dosyalar) {
+        surukleme_kopya = false;
+        Mesaj m;
+        m.tur = tur;
+        m.dosyalar = std::move(dosyalar);
+        teslim(m);
+        return surukleme_kopya;
+    }
+
     void fare_mesaji(MesajTuru tur, QMouseEvent* olay) {
         Mesaj m;
         m.tur = tur;
@@ -395,9 +466,11 @@ void Pencere::odak_al() {
 
 PostaAdresi Pencere::posta_adresi() const { return PostaAdresi(ic_->widget->kutu); }
 
-void Pencere::kopya_verisi_teslim_et(std::uint64_t etiket, std::u16string metin) {
-    ic_->widget->kopya(etiket, std::move(metin));
+void Pencere::kopya_verisi_teslim_et(std::vector<std::u16string> dosyalar) {
+    ic_->widget->kopya(std::move(dosyalar));
 }
+
+void Pencere::surukleme_yaniti(bool kopya) { ic_->widget->surukleme_kopya = kopya; }
 
 void Pencere::kapat() {
     ic_->widget->kapaniyor = true;
@@ -405,6 +478,8 @@ void Pencere::kapat() {
 }
 
 QWidget* qt_penceresi(Pencere& pencere) { return pencere.ic().widget; }
+
+QEvent* kayit_olayi(Mesaj mesaj) { return new KayitOlayi(std::move(mesaj)); }
 
 // ---------------------------------------------------------------------------------------
 // The window's render target factory, the event loop

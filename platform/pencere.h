@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/cizim.h"
 
@@ -41,8 +42,20 @@ enum class MesajTuru {
     kapat_istegi,    // the user asked to close; the procedure calls kapat() to close
     zamanlayici,     // kimlik: the timer's id
     posta,           // kimlik, p1, p2: posted with PostaAdresi::gonder
-    kopya_verisi,    // etiket, metin: handed over by another instance
+    kopya_verisi,    // dosyalar: handed over by a later start of the program
     ciz,             // draw one frame now
+
+    // Files dragged from other programs (local files from text/uri-list; folders, vanished
+    // and remote entries left out). The enter is always taken, so that a refused drag still
+    // gets its moves and its leave; the procedure answers enter and move with
+    // Pencere::surukleme_yaniti.
+    surukleme_girdi,     // dosyalar: what the drag holds (may be empty)
+    surukleme_uzerinde,  // the drag moved over the window
+    surukleme_ayrildi,   // the drag left the window or was given up
+    birakildi,           // dosyalar: dropped on the window
+
+    // The desktop's light or dark setting changed (platform/sistem_temasi.h).
+    sistem_temasi,
 };
 
 struct Mesaj {
@@ -56,8 +69,7 @@ struct Mesaj {
     float dpi = 96;
     int kimlik = 0;
     std::intptr_t p1 = 0, p2 = 0;
-    std::uint64_t etiket = 0;
-    std::u16string metin;
+    std::vector<std::u16string> dosyalar;  // kopya_verisi, surukleme_girdi, birakildi: paths, in order
 };
 
 // Key codes: letters 'A'..'Z' and digits '0'..'9' are their upper-case ASCII codes; the
@@ -140,7 +152,11 @@ public:
     void odak_al();  // the keyboard focus to the window itself (from an edit child)
     PostaAdresi posta_adresi() const;
     // Hands the procedure a kopya_verisi record at once (the single-instance hand-over).
-    void kopya_verisi_teslim_et(std::uint64_t etiket, std::u16string metin);
+    void kopya_verisi_teslim_et(std::vector<std::u16string> dosyalar);
+
+    // Drags: while the procedure handles surukleme_girdi or surukleme_uzerinde, whether a
+    // drop here would be taken (a copy) or refused. Without an answer it is refused.
+    void surukleme_yaniti(bool kopya);
 
     // Shut down: hides and closes the window; no message follows except posted ones, which
     // are dropped.

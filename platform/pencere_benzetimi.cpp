@@ -2,9 +2,15 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QEnterEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QUrl>
 #include <QWheelEvent>
 
 #include "platform/qt_pencere.h"
@@ -18,6 +24,29 @@ void fare_olayi(Pencere& pencere, QEvent::Type tur, float x, float y, Qt::MouseB
     const QPointF yerel(x, y);
     QMouseEvent olay(tur, yerel, w->mapToGlobal(yerel), dugme, tutulan, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &olay);
+}
+
+const Qt::DropActions SUNULAN = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+
+void veri_doldur(QMimeData& veri, const std::vector<std::string>& adresler) {
+    if (adresler.empty()) {
+        veri.setText(QStringLiteral("yalnızca metin"));
+        return;
+    }
+    QList<QUrl> liste;
+    for (const std::string& adres : adresler) liste << QUrl(QString::fromStdString(adres));
+    veri.setUrls(liste);
+}
+
+QPointF orta(Pencere& pencere) {
+    const QWidget* w = qt_penceresi(pencere);
+    return QPointF(w->width() / 2.0, w->height() / 2.0);
+}
+
+// QDragEnterEvent is a QDragMoveEvent, which is a QDropEvent.
+SuruklemeYaniti gonder(Pencere& pencere, QDropEvent& olay) {
+    QCoreApplication::sendEvent(qt_penceresi(pencere), &olay);
+    return {olay.isAccepted(), olay.isAccepted() && olay.dropAction() == Qt::CopyAction};
 }
 
 }  // namespace
@@ -65,5 +94,34 @@ void etkinlik_kaybi(Pencere& pencere) {
 }
 
 void kapatma_istegi(Pencere& pencere) { qt_penceresi(pencere)->close(); }
+
+SuruklemeYaniti surukleme_gir(Pencere& pencere, const std::vector<std::string>& adresler) {
+    QMimeData veri;
+    veri_doldur(veri, adresler);
+    QDragEnterEvent olay(orta(pencere).toPoint(), SUNULAN, &veri, Qt::LeftButton, Qt::NoModifier);
+    olay.ignore();
+    return gonder(pencere, olay);
+}
+
+SuruklemeYaniti surukleme_gezin(Pencere& pencere, const std::vector<std::string>& adresler) {
+    QMimeData veri;
+    veri_doldur(veri, adresler);
+    QDragMoveEvent olay(orta(pencere).toPoint(), SUNULAN, &veri, Qt::LeftButton, Qt::NoModifier);
+    olay.ignore();
+    return gonder(pencere, olay);
+}
+
+void surukleme_ayril(Pencere& pencere) {
+    QDragLeaveEvent olay;
+    QCoreApplication::sendEvent(qt_penceresi(pencere), &olay);
+}
+
+SuruklemeYaniti birak(Pencere& pencere, const std::vector<std::string>& adresler) {
+    QMimeData veri;
+    veri_doldur(veri, adresler);
+    QDropEvent olay(orta(pencere), SUNULAN, &veri, Qt::NoButton, Qt::NoModifier);
+    olay.ignore();
+    return gonder(pencere, olay);
+}
 
 }  // namespace platform::benzetim

@@ -4,10 +4,10 @@
 // runs the job, stores result and text under sonuc_kilidi and posts WM_IS. Nothing is
 // thrown across: every failure becomes its sentence on the job thread.
 //
-//   state                      calisiyor  bitti  entered by            left by
-//   idle                       false      false  construction, is_bitti  baslat
-//   running                    true       false  baslat                  the job's end
-//   finished, not yet handled  true       true   the job's end           is_bitti
+//   state                      calisiyor  bitti  entered by               left by
+//   idle                       false      false  construction, is_bitti   baslat
+//   running                    true       false  baslat                   the job's end
+//   finished, not yet handled  true       true   the job's end            is_bitti
 #include <exception>
 #include <new>
 #include <system_error>
@@ -39,6 +39,15 @@ std::string hata_cumlesi() {
         return std::string("Beklenmeyen hata: ") + hata.what();
     } catch (...) {
         return "Beklenmeyen hata.";
+    }
+}
+
+// The toast of a failure's text: a cancellation informs, everything else is an error.
+void hatayi_bildir(Uygulama& uygulama, const std::string& metin) {
+    if (metin == Uygulama::kIptalIsareti) {
+        uygulama.bildirim_goster(u"İşlem iptal edildi.", BILDIRIM_BILGI);
+    } else {
+        uygulama.bildirim_goster(tov::genislet(metin), BILDIRIM_HATA);
     }
 }
 
@@ -87,7 +96,7 @@ void Uygulama::baslat() {
     try {
         is = gecerli_arac->is_olustur(*this, kayit_klasoru);
     } catch (...) {
-        bildirim_goster(tov::genislet(hata_cumlesi()), BILDIRIM_HATA);
+        hatayi_bildir(*this, hata_cumlesi());
         return;
     }
     if (is_parcacigi.joinable()) is_parcacigi.join();  // a finished job not yet handled
@@ -124,14 +133,12 @@ void Uygulama::is_bitti() {
     std::lock_guard kilit(sonuc_kilidi);
     bitti = false;
     calisiyor = false;
-    if (hata_metni == kIptalIsareti) {
-        bildirim_goster(u"İşlem iptal edildi.", BILDIRIM_BILGI);
-    } else if (hata_metni.empty()) {
+    if (hata_metni.empty()) {
         gosterilen_sonuc = std::move(gelen_sonuc);
         gelen_sonuc = IsSonucu{};
         if (pencere) platform::dikkat_cek(*pencere);
     } else {
-        bildirim_goster(tov::genislet(hata_metni), BILDIRIM_HATA);
+        hatayi_bildir(*this, hata_metni);
     }
     ui.yeniden_ciz = true;
 }

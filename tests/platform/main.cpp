@@ -1,5 +1,5 @@
-// Opening files and D-Bus need the application object, so it comes first. Listing the tests
-// (the build does that to register them) needs no display and makes none.
+// Opening files, D-Bus and the window need the application object, so it comes first.
+// Listing the tests (the build does that to register them) needs no display and makes none.
 #include <gtest/gtest.h>
 
 #include <optional>

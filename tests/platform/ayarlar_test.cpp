@@ -1,0 +1,71 @@
+// The settings file under XDG_CONFIG_HOME: a round trip, values that are not one text,
+// and a store that cannot be written.
+#include "platform/ayarlar.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// XDG_CONFIG_HOME in a temporary folder for one test.
+struct GeciciAyarYeri {
+    GeciciAyarYeri() {
+        std::string sablon = (fs::temp_directory_path() / "tovuske-ayar-XXXXXX").string();
+        kok = ::mkdtemp(sablon.data());
+        const char* eski_deger = ::getenv("XDG_CONFIG_HOME");
+        if (eski_deger) eski = eski_deger;
+        ayarla(kok + "/config");
+    }
+    ~GeciciAyarYeri() {
+        if (eski) ::setenv("XDG_CONFIG_HOME", eski->c_str(), 1);
+        else ::unsetenv("XDG_CONFIG_HOME");
+        fs::remove_all(kok);
+    }
+    void ayarla(const std::string& yer) { ::setenv("XDG_CONFIG_HOME", yer.c_str(), 1); }
+    std::string kok;
+    std::optional<std::string> eski;
+};
+
+TEST(Ayarlar, GidisDonus) {
+    GeciciAyarYeri yer;
+    EXPECT_EQ(platform::ayar_dosyasi(), yer.kok + "/config/pdf-tovuske.conf");
+    EXPECT_FALSE(platform::ayar_oku("KayitKlasoru"));
+
+    // The folder is made on the first write; a comma and non-ASCII text come back whole.
+    ASSERT_TRUE(platform::ayarlari_kaydet({{"KayitKlasoru", u"/ev/Çıktılar, yeni"}, {"Tema", u"2"}}));
+    EXPECT_TRUE(fs::exists(platform::ayar_dosyasi()));
+    EXPECT_EQ(platform::ayar_oku("KayitKlasoru"), u"/ev/Çıktılar, yeni");
+    EXPECT_EQ(platform::ayar_oku("Tema"), u"2");
+    ASSERT_TRUE(platform::ayarlari_kaydet({{"KayitKlasoru", u""}, {"Tema", u"0"}}));
+    EXPECT_EQ(platform::ayar_oku("KayitKlasoru"), u"");
+    EXPECT_EQ(platform::ayar_oku("Tema"), u"0");
+}
+
+TEST(Ayarlar, TekMetinOlmayanDegerOkunmaz) {
+    GeciciAyarYeri yer;
+    fs::create_directories(yer.kok + "/config");
+    std::ofstream(platform::ayar_dosyasi()) << "[General]\nKayitKlasoru=/a,/b\nTema=@ByteArray(2)\n";
+    EXPECT_FALSE(platform::ayar_oku("KayitKlasoru"));
+    EXPECT_FALSE(platform::ayar_oku("Tema"));
+}
+
+TEST(Ayarlar, YazilamayanYerEskiyiKorur) {
+    GeciciAyarYeri yer;
+    ASSERT_TRUE(platform::ayarlari_kaydet({{"Tema", u"1"}}));
+    // A regular file where the folder should be: no one, root included, can write there.
+    std::ofstream(yer.kok + "/dosya") << "x";
+    yer.ayarla(yer.kok + "/dosya/config");
+    EXPECT_FALSE(platform::ayarlari_kaydet({{"Tema", u"2"}}));
+    EXPECT_FALSE(platform::ayar_oku("Tema"));
+    yer.ayarla(yer.kok + "/config");
+    EXPECT_EQ(platform::ayar_oku("Tema"), u"1");
+}
+
+}  // namespace

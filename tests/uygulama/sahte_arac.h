@@ -1,0 +1,29 @@
+#pragma once
+// A tool for the shell's tests: it draws nothing, refuses when told to, and hands out the
+// job the test gives it, counting what the application asked of it.
+
+#include <functional>
+#include <string>
+
+#include "araclar/arac.h"
+
+struct SahteArac : Arac {
+    std::u16string red;                  // non-empty: dogrula refuses with it
+    std::function<IsIslevi()> is_yapici; // is_olustur's answer (it may throw)
+    int is_olustur_sayisi = 0;
+    int sonuc_kapandi_sayisi = 0;
+
+    std::string_view kimlik() const override { return "sahte"; }
+    std::u16string baslik() const override { return u"Sahte"; }
+    std::u16string aciklama() const override { return u"Sınama aracı"; }
+    std::string_view simge() const override { return "files"; }
+    void dosya_ekle(Uygulama&, const std::vector<std::u16string>&) override {}
+    bool dosya_var() const override { return true; }
+    void alan_ciz(Uygulama&, ui::Dikd) override {}
+    void secenek_ciz(Uygulama&, ui::Dikd&) override {}
+    std::u16string dugme_yazisi() const override { return u"Başlat"; }
+    bool dogrula(std::u16string& hata) const override;
+    IsIslevi is_olustur(Uygulama& uygulama, const std::u16string& cikti_klasoru) override;
+    void sonuc_kapandi(Uygulama&) override { ++sonuc_kapandi_sayisi; }
+    void kapat(Uygulama&) override {}
+};
