@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Page thumbnails in a 192-pixel box, every page: this program's preview functions
-# (pdf_ac + sayfa_ciz) against poppler's `pdftoppm -scale-to 192`, on a 200-page text PDF
-# and a 100-page scanned PDF (one full-page JPEG a page). Best of three runs each, files
-# in the page cache. Prints pages per second and the ratio (pdftoppm's time over ours).
+# (pdf_ac + sayfa_ciz, one page after another) and its preview service (whose workers,
+# each with a PDF helper process of its own, draw side by side) against poppler's
+# `pdftoppm -scale-to 192`, on a 200-page text PDF and a 100-page scanned PDF (one
+# full-page JPEG a page). Best of three runs each, files in the page cache. Prints pages
+# per second and the ratio (pdftoppm's time over ours).
 set -euo pipefail
 kok=$(cd "$(dirname "$0")/.." && pwd)
 derleme=${TOVUSKE_BENCH_DERLEME:-$kok/build-bench}
@@ -28,14 +30,17 @@ pdftoppm_olc() {
     echo "$en_iyi"
 }
 
-printf '%-22s %6s %14s %15s %7s\n' "belge" "sayfa" "bizim sayfa/s" "pdftoppm sayfa/s" "oran"
+printf '%-29s %6s %14s %15s %7s\n' "belge" "sayfa" "bizim sayfa/s" "pdftoppm sayfa/s" "oran"
 for ad in metin tarama; do
-    read -r sayfa bizim < <("$olcum" olc "$gecici/$ad.pdf")
     onun=$(pdftoppm_olc "$gecici/$ad.pdf")
-    case $ad in
-        metin) etiket="(a) metin" ;;
-        tarama) etiket="(b) tarama (tek JPEG)" ;;
-    esac
-    awk -v e="$etiket" -v n="$sayfa" -v b="$bizim" -v o="$onun" \
-        'BEGIN { printf "%-22s %6d %14.1f %15.1f %6.2fx\n", e, n, n / b, n / o, o / b }'
+    for kip in olc servis; do
+        read -r sayfa bizim < <(QT_QPA_PLATFORM=offscreen "$olcum" "$kip" "$gecici/$ad.pdf" 2>/dev/null)
+        case $ad in
+            metin) etiket="(a) metin" ;;
+            tarama) etiket="(b) tarama (tek JPEG)" ;;
+        esac
+        [ "$kip" = servis ] && etiket="$etiket, servis"
+        awk -v e="$etiket" -v n="$sayfa" -v b="$bizim" -v o="$onun" \
+            'BEGIN { printf "%-29s %6d %14.1f %15.1f %6.2fx\n", e, n, n / b, n / o, o / b }'
+    done
 done

@@ -3,7 +3,13 @@
 //                               each one full-page JPEG) into KLASOR
 //   onizleme_olcum olc DOSYA    draws every page into a 192-pixel box, three times, and
 //                               prints the page count and the best time in seconds
+//   onizleme_olcum servis DOSYA the same through the preview service, whose workers draw
+//                               side by side, as the page grid asks for the pages
+#include "onizleme/onizleme_servisi.h"
 #include "onizleme/pdf_sayfalari.h"
+#include "platform/cizim.h"
+#include "platform/oturum.h"
+#include "platform/yazi.h"
 #include "tov/jpeg.h"
 #include "tov/metin.h"
 
@@ -13,11 +19,13 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -145,6 +153,39 @@ int olc(const std::string& yol) {
     return 0;
 }
 
+// Every page through a fresh preview service (opening is part of the work): each frame
+// asks for the pages not there yet, the posted message brings the answers in.
+int servis_olc(const std::string& yol, int argc, char** argv) {
+    platform::Oturum oturum(argc, argv);
+    ui::Baglam baglam;
+    baglam.kur(std::make_unique<platform::ResimGrafigi>(64, 64, 1.0f), platform::qt_yazi_fabrikasi(), nullptr);
+    baglam.hedef_olustur();
+    const std::u16string yol16 = tov::genislet(yol);
+    double en_iyi = 1e30;
+    int sayfa_adedi = 0;
+    for (int tur = 0; tur < 3; ++tur) {
+        std::atomic<bool> mesaj{false};
+        OnizlemeServisi servis([&] { mesaj = true; }, gercek_kaynak());
+        const auto bas = std::chrono::steady_clock::now();
+        const BelgeBilgisi& bilgi = servis.belge_bilgisi(yol16);
+        for (;;) {
+            servis.kare_basi(baglam);
+            if (mesaj.exchange(false)) servis.sonuclari_al(baglam);
+            if (bilgi.hazir && !bilgi.hata.empty()) return 1;
+            int hazir = 0;
+            for (int i = 0; i < bilgi.sayfa_adedi; ++i) {
+                if (servis.sayfa_onizleme(yol16, i, 192) != nullptr) ++hazir;
+            }
+            if (bilgi.hazir && hazir == bilgi.sayfa_adedi) break;
+            for (int bekle = 0; bekle < 10 && !mesaj; ++bekle) std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        en_iyi = std::min(en_iyi, std::chrono::duration<double>(std::chrono::steady_clock::now() - bas).count());
+        sayfa_adedi = bilgi.sayfa_adedi;
+    }
+    std::printf("%d %.6f\n", sayfa_adedi, en_iyi);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -155,6 +196,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc == 3 && std::strcmp(argv[1], "olc") == 0) return olc(argv[2]);
-    std::fprintf(stderr, "kullanım: %s yap KLASOR | olc DOSYA\n", argv[0]);
+    if (argc == 3 && std::strcmp(argv[1], "servis") == 0) return servis_olc(argv[2], argc, argv);
+    std::fprintf(stderr, "kullanım: %s yap KLASOR | olc DOSYA | servis DOSYA\n", argv[0]);
     return 2;
 }

@@ -2,6 +2,9 @@
 
 #include "onizleme/pdf_sayfalari.h"
 #include "onizleme/resim_onizleme.h"
+#include "platform/sistem.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +36,12 @@ public:
     }
     SayfaGoruntusu resim_onizleme(const std::u16string& yol, int32_t kutu) override {
         return ::resim_onizleme(yol, kutu);
+    }
+    // Each worker draws in a helper process of its own (and reads images on its own), so
+    // the pages of a screen are drawn side by side; two to four of them leave processors
+    // for the window and the jobs.
+    size_t es_zamanli_cagri() const override {
+        return std::clamp<size_t>(platform::kullanilabilir_islemci_sayisi() / 2, 2, 4);
     }
     void durdur() override { motor_->durdur(); }
 

@@ -1,6 +1,7 @@
 #pragma once
-// What the preview worker asks of the PDF and image readers. The service owns one
-// source and calls it only from its worker thread; tests stand a fake in its place.
+// What the preview workers ask of the PDF and image readers. The service owns one
+// source and calls it only from its worker threads, as many at once as the source says
+// it serves; tests stand a fake in its place.
 
 #include <cstdint>
 #include <memory>
@@ -29,7 +30,10 @@ public:
     virtual bool resim_bilgisi(const std::u16string& yol, int32_t& genislik, int32_t& yukseklik) = 0;
     // A thumbnail fitting a kutu x kutu square; throws tov::Hata when it cannot be made.
     virtual SayfaGoruntusu resim_onizleme(const std::u16string& yol, int32_t kutu) = 0;
-    // From the UI thread while the worker may be inside a call: that call and every later
+    // How many workers may call it at the same time, each on documents of its own; 1:
+    // calls come from one thread at a time.
+    virtual size_t es_zamanli_cagri() const { return 1; }
+    // From the UI thread while workers may be inside calls: those calls and every later
     // one end at once (failing), so that quitting never waits on a reader.
     virtual void durdur() {}
 };

@@ -18,7 +18,11 @@ constexpr char kGenelHata[] = "Önizleme oluşturulamadı.";
 OnizlemeServisi::OnizlemeServisi(Haberci haber_ver, std::unique_ptr<OnizlemeKaynagi> kaynak,
                                  IsciKipi kip)
     : haber_ver_(std::move(haber_ver)), kaynak_(std::move(kaynak)) {
-    if (kip == IsciKipi::kendi_is_parcacigi) isci_ = std::thread([this] { isci_dongusu(); });
+    const size_t adet = kip == IsciKipi::elle ? 1 : std::max<size_t>(1, kaynak_->es_zamanli_cagri());
+    isciler_.resize(adet);  // never again: the workers hold references into it
+    if (kip == IsciKipi::kendi_is_parcacigi) {
+        for (Isci& isci : isciler_) is_parcaciklari_.emplace_back([this, &isci] { isci_dongusu(isci); });
+    }
 }
 
 OnizlemeServisi::~OnizlemeServisi() {
@@ -28,8 +32,8 @@ OnizlemeServisi::~OnizlemeServisi() {
     }
     kaynak_->durdur();  // a call the worker is inside ends now, not at its deadline
     kosul_.notify_all();
-    if (isci_.joinable()) isci_.join();
-    acik_belgeler_.clear();
+    for (std::thread& is_parcacigi : is_parcaciklari_) is_parcacigi.join();
+    for (Isci& isci : isciler_) isci.acik_belgeler.clear();
     bitmapleri_birak();
 }
 
@@ -41,25 +45,31 @@ int32_t OnizlemeServisi::genislik_sinifi(int32_t genislik) {
 
 // ---- worker thread ------------------------------------------------------------------
 
-void OnizlemeServisi::isci_dongusu() {
+void OnizlemeServisi::isci_dongusu(Isci& isci) {
     std::unique_lock<std::mutex> kilit(kilit_);
     while (!dur_) {
-        const Adim adim = bir_istek_isle(kilit);
+        const Adim adim = bir_istek_isle(isci, kilit);
         if (adim == Adim::bos && !dur_) kosul_.wait(kilit);
         // Short of memory: the request stays queued and is tried again a little later.
         if (adim == Adim::yer_yok && !dur_) kosul_.wait_for(kilit, std::chrono::milliseconds(50));
     }
     kilit.unlock();
-    acik_belgeler_.clear();  // the worker closes what it opened
+    isci.acik_belgeler.clear();  // the worker closes what it opened
 }
 
 bool OnizlemeServisi::isci_adimi() {
     std::unique_lock<std::mutex> kilit(kilit_);
-    return bir_istek_isle(kilit) != Adim::bos;
+    return bir_istek_isle(isciler_.front(), kilit) != Adim::bos;
 }
 
-OnizlemeServisi::Adim OnizlemeServisi::bir_istek_isle(std::unique_lock<std::mutex>& kilit) {
-    kapatilacaklari_kapat();
+size_t OnizlemeServisi::acik_belge_sayisi() const {
+    size_t adet = 0;
+    for (const Isci& isci : isciler_) adet += isci.acik_belgeler.size();
+    return adet;
+}
+
+OnizlemeServisi::Adim OnizlemeServisi::bir_istek_isle(Isci& isci, std::unique_lock<std::mutex>& kilit) {
+    kapatilacaklari_kapat(isci);
     if (istekler_.empty()) return Adim::bos;
     // Room for the answer and for its failure sentence is made before the request is
     // taken: a request once taken is always answered.
@@ -81,15 +91,15 @@ OnizlemeServisi::Adim OnizlemeServisi::bir_istek_isle(std::unique_lock<std::mute
                       (damga->second == -1 || damga->second + kBayatlikPayi >= kare_sayaci_);
     if (taze) {
         // Stale requests are answered empty under the same hold; fresh ones are made unlocked.
-        islenen_ = &cevap.anahtar;
-        islenen_unutuldu_ = false;
+        isci.islenen = &cevap.anahtar;
+        isci.islenen_unutuldu = false;
         kilit.unlock();
-        cevapla(cevap, std::move(yedek_hata));
+        cevapla(isci, cevap, std::move(yedek_hata));
         kilit.lock();
-        islenen_ = nullptr;
+        isci.islenen = nullptr;
         // Its file was forgotten meanwhile: answered as a stale request, so that neither
         // the old picture nor the failure outlives the forgetting.
-        if (islenen_unutuldu_) {
+        if (isci.islenen_unutuldu) {
             cevap.goruntu = {};
             cevap.bilgi = {};
         }
@@ -107,7 +117,7 @@ OnizlemeServisi::Adim OnizlemeServisi::bir_istek_isle(std::unique_lock<std::mute
     return Adim::cevaplandi;
 }
 
-void OnizlemeServisi::cevapla(OnizlemeIsi& cevap, std::string yedek_hata) noexcept {
+void OnizlemeServisi::cevapla(Isci& isci, OnizlemeIsi& cevap, std::string yedek_hata) noexcept {
     const IstekAnahtari& anahtar = cevap.anahtar;
     try {
         if (anahtar.tur == kBelgeBilgisi && tov::resim_uzantisi_mi(anahtar.yol)) {
@@ -122,7 +132,7 @@ void OnizlemeServisi::cevapla(OnizlemeIsi& cevap, std::string yedek_hata) noexce
                                                   : static_cast<float>(genislik) / static_cast<float>(yukseklik)};
             cevap.bilgi.hazir = true;
         } else if (anahtar.tur == kBelgeBilgisi) {
-            OnizlemeBelgesi& belge = belge_getir(anahtar.yol);
+            OnizlemeBelgesi& belge = belge_getir(isci, anahtar.yol);
             const int32_t adet = belge.sayfa_sayisi();
             cevap.bilgi.sayfa_adedi = adet;
             cevap.bilgi.oranlar.reserve(static_cast<size_t>(std::max(adet, 0)));
@@ -134,7 +144,7 @@ void OnizlemeServisi::cevapla(OnizlemeIsi& cevap, std::string yedek_hata) noexce
         } else if (anahtar.tur == kGorselOnizleme) {
             cevap.goruntu = kaynak_->resim_onizleme(anahtar.yol, anahtar.genislik);
         } else {
-            cevap.goruntu = belge_getir(anahtar.yol).sayfa_ciz(anahtar.sayfa, anahtar.genislik);
+            cevap.goruntu = belge_getir(isci, anahtar.yol).sayfa_ciz(anahtar.sayfa, anahtar.genislik);
         }
     } catch (const tov::Hata& h) {
         cevap.bilgi.hazir = true;
@@ -150,24 +160,25 @@ void OnizlemeServisi::cevapla(OnizlemeIsi& cevap, std::string yedek_hata) noexce
     }
 }
 
-OnizlemeBelgesi& OnizlemeServisi::belge_getir(const std::u16string& yol) {
-    for (auto it = acik_belgeler_.begin(); it != acik_belgeler_.end(); ++it) {
+OnizlemeBelgesi& OnizlemeServisi::belge_getir(Isci& isci, const std::u16string& yol) {
+    auto& acik = isci.acik_belgeler;
+    for (auto it = acik.begin(); it != acik.end(); ++it) {
         if (it->first == yol) {
-            acik_belgeler_.splice(acik_belgeler_.begin(), acik_belgeler_, it);
-            return *acik_belgeler_.front().second;
+            acik.splice(acik.begin(), acik, it);
+            return *acik.front().second;
         }
     }
     std::unique_ptr<OnizlemeBelgesi> belge = kaynak_->pdf_ac(yol);  // throws; nothing added then
-    acik_belgeler_.emplace_front(yol, std::move(belge));
-    while (acik_belgeler_.size() > kAcikBelgeSiniri) acik_belgeler_.pop_back();
-    return *acik_belgeler_.front().second;
+    acik.emplace_front(yol, std::move(belge));
+    while (acik.size() > kAcikBelgeSiniri) acik.pop_back();
+    return *acik.front().second;
 }
 
-void OnizlemeServisi::kapatilacaklari_kapat() {
-    for (const std::u16string& yol : kapatilacaklar_) {
-        acik_belgeler_.remove_if([&](const auto& acik) { return acik.first == yol; });
+void OnizlemeServisi::kapatilacaklari_kapat(Isci& isci) {
+    for (const std::u16string& yol : isci.kapatilacaklar) {
+        isci.acik_belgeler.remove_if([&](const auto& acik) { return acik.first == yol; });
     }
-    kapatilacaklar_.clear();
+    isci.kapatilacaklar.clear();
 }
 
 // ---- UI thread ----------------------------------------------------------------------
@@ -299,11 +310,16 @@ void OnizlemeServisi::unut(const std::u16string& yol) {
     {
         // First, as the only step that can fail: a failed unut then changes nothing.
         std::lock_guard<std::mutex> kilit(kilit_);
-        kapatilacaklar_.push_back(yol);
+        std::vector<std::u16string> kopyalar(isciler_.size(), yol);
+        for (Isci& isci : isciler_) isci.kapatilacaklar.reserve(isci.kapatilacaklar.size() + 1);
+        for (size_t i = 0; i < isciler_.size(); ++i) {
+            Isci& isci = isciler_[i];
+            isci.kapatilacaklar.push_back(std::move(kopyalar[i]));  // cannot fail: room and copy made above
+            if (isci.islenen != nullptr && isci.islenen->yol == yol) isci.islenen_unutuldu = true;
+        }
         std::erase_if(damgalar_, [&](const auto& damga) { return damga.first.yol == yol; });
-        if (islenen_ != nullptr && islenen_->yol == yol) islenen_unutuldu_ = true;
         // Queued requests of the file stay: without their stamps they are answered empty.
-        kosul_.notify_one();
+        kosul_.notify_all();  // every worker closes its own document of the file
     }
     for (auto kayit = bitmapler_.begin(); kayit != bitmapler_.end();) {
         if (kayit->first.yol == yol) {

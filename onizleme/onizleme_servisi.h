@@ -1,17 +1,18 @@
 #pragma once
-// The preview service: page and image thumbnails and document information, made on one
-// worker thread of its own and handed to the UI thread as bitmaps and records.
+// The preview service: page and image thumbnails and document information, made on
+// worker threads of its own (as many as the source serves at once) and handed to the UI
+// thread as bitmaps and records.
 //
 // The UI thread never waits: what the service does not have yet is queued and a
 // placeholder answer (a near-size bitmap, none, or a not-ready record) is returned at
-// once. The worker serves the queue newest first, drops thumbnails the screens stopped
-// asking for (staleness by frame stamps), keeps up to four PDFs open, and posts one
+// once. The workers serve the queue newest first, drop thumbnails the screens stopped
+// asking for (staleness by frame stamps), keep up to four PDFs open each, and post one
 // message per batch of answers; the window answers it with sonuclari_al.
 //
 // Lock order: there is one lock, `kilit`; nothing else is locked while it is held, and
 // neither rendering nor bitmap work ever happens under it.
 // Ownership: the service owns its source and its bitmaps. Whoever receives the posted
-// message must outlive the service: the destructor stops and joins the worker first.
+// message must outlive the service: the destructor stops and joins the workers first.
 
 #include <condition_variable>
 #include <cstdint>
@@ -47,21 +48,21 @@ struct OnizlemeIsi {
 
 class OnizlemeServisi {
 public:
-    // How the worker runs: on its own thread, or stepped by the caller (tests).
+    // How the workers run: on threads of their own, or one stepped by the caller (tests).
     enum class IsciKipi { kendi_is_parcacigi, elle };
-    // Posts the result message to the window; called by the worker under the lock, so it
+    // Posts the result message to the window; called by a worker under the lock, so it
     // must only post (never block or call back into the service). If it throws, the
     // message counts as not posted and the next answer posts again.
     using Haberci = std::function<void()>;
 
     // Limits, with their reasons.
     static constexpr uint64_t kOnbellekSiniri = 83886080;  // 80 MiB of thumbnail pixels
-    static constexpr size_t kAcikBelgeSiniri = 4;          // spares reparsing; bounds memory and handles
+    static constexpr size_t kAcikBelgeSiniri = 4;          // per worker: spares reparsing; bounds memory and handles
     static constexpr int64_t kBayatlikPayi = 3;            // frames a thumbnail request stays wanted
 
     OnizlemeServisi(Haberci haber_ver, std::unique_ptr<OnizlemeKaynagi> kaynak,
                     IsciKipi kip = IsciKipi::kendi_is_parcacigi);
-    // Stops the source (a reader call under way ends at once), joins the worker, then
+    // Stops the source (reader calls under way end at once), joins the workers, then
     // drops every bitmap.
     ~OnizlemeServisi();
     OnizlemeServisi(const OnizlemeServisi&) = delete;
@@ -92,9 +93,20 @@ public:
     // Closes the documents of forgotten files and answers one queued request; false when
     // the queue was empty. Short of memory the request stays queued (true all the same).
     bool isci_adimi();
-    size_t acik_belge_sayisi() const { return acik_belgeler_.size(); }
+    size_t acik_belge_sayisi() const;
 
 private:
+    // One worker thread's own state. Every worker has its own open documents (a file asked
+    // for by two workers is opened by each), so workers never share a document.
+    struct Isci {
+        // This worker only: most recently used first, at most kAcikBelgeSiniri.
+        std::list<std::pair<std::u16string, std::unique_ptr<OnizlemeBelgesi>>> acik_belgeler;
+        // Guarded by kilit_:
+        std::vector<std::u16string> kapatilacaklar;  // forgotten files to close before the next request
+        const IstekAnahtari* islenen = nullptr;      // the request being made unlocked, or null
+        bool islenen_unutuldu = false;               // its file was forgotten meanwhile
+    };
+
     struct OnbellekKaydi {
         std::unique_ptr<ui::Bitmap> bitmap;
         uint64_t bayt = 0;  // width x height x 4 of the pixels it was made from
@@ -106,15 +118,15 @@ private:
     // What one step of the worker did: nothing to do, answered a request, or could not
     // make room for an answer (the request stays queued).
     enum class Adim { bos, cevaplandi, yer_yok };
-    void isci_dongusu();
+    void isci_dongusu(Isci& isci);
     // Under `kilit` (held by `kilit_tutan`): closes forgotten documents, takes the newest
     // request, answers it and posts once per batch. Throws nothing.
-    Adim bir_istek_isle(std::unique_lock<std::mutex>& kilit_tutan);
+    Adim bir_istek_isle(Isci& isci, std::unique_lock<std::mutex>& kilit_tutan);
     // Fills the answer of cevap.anahtar; every failure becomes its sentence (yedek_hata
     // when there is no memory even for the sentence).
-    void cevapla(OnizlemeIsi& cevap, std::string yedek_hata) noexcept;
-    OnizlemeBelgesi& belge_getir(const std::u16string& yol);
-    void kapatilacaklari_kapat();  // under `kilit`
+    void cevapla(Isci& isci, OnizlemeIsi& cevap, std::string yedek_hata) noexcept;
+    OnizlemeBelgesi& belge_getir(Isci& isci, const std::u16string& yol);
+    void kapatilacaklari_kapat(Isci& isci);  // under `kilit`
 
     // ---- UI thread ------------------------------------------------------------------
     // One thumbnail answer into the cache (or the failure into basarisizlar_); on an
@@ -125,8 +137,9 @@ private:
     void kaydi_sil(std::unordered_map<IstekAnahtari, OnbellekKaydi, IstekAnahtariOzeti>::iterator kayit);
 
     Haberci haber_ver_;
-    std::unique_ptr<OnizlemeKaynagi> kaynak_;  // worker only
-    std::thread isci_;
+    std::unique_ptr<OnizlemeKaynagi> kaynak_;  // workers only (and its durdur)
+    std::vector<Isci> isciler_;                // as many as the source serves at once; one when stepped by hand
+    std::vector<std::thread> is_parcaciklari_;  // one per worker, unless stepped by hand
 
     mutable std::mutex kilit_;
     std::condition_variable kosul_;
@@ -134,16 +147,10 @@ private:
     std::deque<OnizlemeIstegi> istekler_;  // appended at the back, taken from the back
     AnahtarHaritasi damgalar_;             // frame of the last ask; -1 never goes stale
     std::vector<OnizlemeIsi> sonuclar_;
-    std::vector<std::u16string> kapatilacaklar_;
     std::unordered_set<IstekAnahtari, IstekAnahtariOzeti> istenenler_;  // queued or being made
     int64_t kare_sayaci_ = 0;
     bool dur_ = false;
     bool mesaj_gonderildi_ = false;
-    const IstekAnahtari* islenen_ = nullptr;  // the request being made unlocked, or null
-    bool islenen_unutuldu_ = false;           // its file was forgotten meanwhile
-
-    // Worker only: most recently used first, at most kAcikBelgeSiniri.
-    std::list<std::pair<std::u16string, std::unique_ptr<OnizlemeBelgesi>>> acik_belgeler_;
 
     // UI thread only:
     std::unordered_map<IstekAnahtari, OnbellekKaydi, IstekAnahtariOzeti> bitmapler_;
