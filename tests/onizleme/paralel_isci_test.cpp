@@ -36,6 +36,7 @@ public:
         o_.kosul.notify_all();
         o_.kosul.wait_for(tutan, 10s, [this] { return o_.en_cok >= 2; });
         --o_.anda;
+        o_.kosul.notify_all();
         SayfaGoruntusu g;
         g.hazirla(kutu, kutu);
         return g;
