@@ -73,8 +73,7 @@ auto okurken(const std::u16string& yol, Is&& is) -> decltype(is()) {
 // streams, under kaydetme_kilidi. A trailer without an integer /Size (a repaired
 // file's) is given one first, in memory, since the writer leaves out what is missing.
 // Before the move the written file is opened again without repair and must pass
-// yazilani_denetle. Throws,
-// leaving no temporary file and the output path untouched:
+// yazilani_denetle. Throws, leaving no temporary file and the output path untouched:
 //   tov::Iptal                   cancelled
 //   "Dosya kaydedilemedi: " + the library's or the system's text
 //                                the temporary file cannot be created (also when a
