@@ -5,7 +5,8 @@
 // members directly.
 //
 //   Bildirim ........ one toast
-//   Uygulama ........ members; the job runner and opening a tool
+//   Uygulama ........ members; the job runner and opening a tool; file intake; settings
+//                     and theme
 //
 // Threads: everything here belongs to the UI thread except the few members marked
 // "job thread" below, which say how the job thread reaches them.
@@ -22,7 +23,9 @@
 
 #include "araclar/arac.h"
 #include "onizleme/onizleme_servisi.h"
+#include "platform/dosya_penceresi.h"
 #include "platform/pencere.h"
+#include "platform/sistem_temasi.h"
 #include "ui/baglam.h"
 
 // Toast kinds.
@@ -100,6 +103,43 @@ public:
     // Milliseconds on the UI context's clock (ui.saat, replaceable by tests): the time of a
     // job's start and of a toast.
     std::uint64_t simdi_ms() const;
+
+    // -----------------------------------------------------------------------------------
+    // File intake (UI thread): uygulama/dosya_alimi.cpp, uygulama/dosya_secimi.cpp; the
+    // drop target is uygulama/birakma_hedefi.h
+    // -----------------------------------------------------------------------------------
+    // Paths dropped, passed on the command line or handed over by a second start, in the
+    // order given. Refused with a toast while a job runs. With a tool open: the paths of
+    // its kind go to it (a shown result closes), the rest are counted in a toast. On the
+    // home screen: images alone open the images tool, several PDFs the merge tool, one PDF
+    // the chooser (secim_bekleyen); a tool opened here also closes a waiting chooser.
+    void dosyalari_al(const std::vector<std::u16string>& yollar);
+    // The file dialog for the open tool (coklu: several files; pdf: PDFs, else images);
+    // the chosen files, in natural order, go to the tool it was opened for.
+    void dosya_sec(bool coklu, bool pdf);
+    // The folder dialog for the output folder; the choice is saved. The Downloads folder
+    // (tov::varsayilan_klasor, compared exactly) is stored as the empty text.
+    void klasor_sec();
+    // The system's dialogs once the first is needed; tests put a fake here first.
+    std::unique_ptr<platform::DosyaPenceresi> dosya_penceresi;
+
+    // -----------------------------------------------------------------------------------
+    // Settings and theme (UI thread): uygulama/ayarlar.cpp, uygulama/tema.cpp
+    // -----------------------------------------------------------------------------------
+    // "KayitKlasoru" and "Tema" from the settings file (platform/ayarlar.h), once at
+    // start-up. A missing value or one that is not a text leaves its member as it is; an
+    // output folder that no longer exists, or longer than 519 units, reads as empty (the
+    // default folder for this run; the file keeps it); Tema is limited to 0..2.
+    void ayarlari_oku();
+    // Both values, whenever one changed. A file that cannot be written is left as it was;
+    // the running program keeps the new values.
+    void ayarlari_yaz();
+    // Fills ui.tema from tema_secimi (following the desktop when it is 0) and asks for a
+    // frame, which also recolours the edits. On the window's sistem_temasi record the
+    // window procedure calls it again while tema_secimi is 0.
+    void temayi_uygula();
+    // Watches the desktop's setting from the first time the theme follows it; none before.
+    std::unique_ptr<platform::SistemTemasi> sistem_temasi;
 };
 
 // The application, for what is not handed it by reference (the window procedure, the drop
