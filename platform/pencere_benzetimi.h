@@ -22,7 +22,8 @@ void kapatma_istegi(Pencere& pencere);  // the user closes the window
 
 // Drags from a file manager over the window's centre, offering copy, move and link. The
 // data is a text/uri-list of `adresler` (URIs such as "file:///tmp/a.pdf"), or plain text
-// alone when adresler is empty. Each answer is what the window told Qt.
+// alone when adresler is empty. Each answer is what the window told Qt. As in a real drag,
+// Qt hands a move or a drop only to the widget that took the drag's enter.
 struct SuruklemeYaniti {
     bool alindi = false;  // the event was accepted
     bool kopya = false;   // with the copy action

@@ -13,8 +13,7 @@ namespace {
 
 constexpr const char* KLASOR = "KayitKlasoru";
 constexpr const char* TEMA = "Tema";
-// The longest folder the program has ever stored (its first home kept 520 units with the
-// terminating zero); anything longer was not written by it.
+// Longer than any folder the program stores: such a value is treated as damaged.
 constexpr std::size_t KLASOR_SINIRI = 519;
 
 }  // namespace

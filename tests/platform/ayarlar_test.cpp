@@ -3,35 +3,17 @@
 #include "platform/ayarlar.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
+
+#include "ortak/gecici_ayar_yeri.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// XDG_CONFIG_HOME in a temporary folder for one test.
-struct GeciciAyarYeri {
-    GeciciAyarYeri() {
-        std::string sablon = (fs::temp_directory_path() / "tovuske-ayar-XXXXXX").string();
-        kok = ::mkdtemp(sablon.data());
-        const char* eski_deger = ::getenv("XDG_CONFIG_HOME");
-        if (eski_deger) eski = eski_deger;
-        ayarla(kok + "/config");
-    }
-    ~GeciciAyarYeri() {
-        if (eski) ::setenv("XDG_CONFIG_HOME", eski->c_str(), 1);
-        else ::unsetenv("XDG_CONFIG_HOME");
-        fs::remove_all(kok);
-    }
-    void ayarla(const std::string& yer) { ::setenv("XDG_CONFIG_HOME", yer.c_str(), 1); }
-    std::string kok;
-    std::optional<std::string> eski;
-};
+using ortak::GeciciAyarYeri;
 
 TEST(Ayarlar, GidisDonus) {
     GeciciAyarYeri yer;
@@ -61,10 +43,10 @@ TEST(Ayarlar, YazilamayanYerEskiyiKorur) {
     ASSERT_TRUE(platform::ayarlari_kaydet({{"Tema", u"1"}}));
     // A regular file where the folder should be: no one, root included, can write there.
     std::ofstream(yer.kok + "/dosya") << "x";
-    yer.ayarla(yer.kok + "/dosya/config");
+    yer.tasi(yer.kok + "/dosya/config");
     EXPECT_FALSE(platform::ayarlari_kaydet({{"Tema", u"2"}}));
     EXPECT_FALSE(platform::ayar_oku("Tema"));
-    yer.ayarla(yer.kok + "/config");
+    yer.tasi(yer.kok + "/config");
     EXPECT_EQ(platform::ayar_oku("Tema"), u"1");
 }
 

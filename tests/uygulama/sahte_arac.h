@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "araclar/arac.h"
 
@@ -12,12 +13,19 @@ struct SahteArac : Arac {
     std::function<IsIslevi()> is_yapici; // is_olustur's answer (it may throw)
     int is_olustur_sayisi = 0;
     int sonuc_kapandi_sayisi = 0;
+    bool pdf = true;                     // pdf_alir's answer
+    bool cok = false;                    // coklu's answer
+    std::vector<std::vector<std::u16string>> eklenenler;  // every dosya_ekle's paths
 
     std::string_view kimlik() const override { return "sahte"; }
     std::u16string baslik() const override { return u"Sahte"; }
     std::u16string aciklama() const override { return u"Sınama aracı"; }
     std::string_view simge() const override { return "files"; }
-    void dosya_ekle(Uygulama&, const std::vector<std::u16string>&) override {}
+    bool pdf_alir() const override { return pdf; }
+    bool coklu() const override { return cok; }
+    void dosya_ekle(Uygulama&, const std::vector<std::u16string>& yollar) override {
+        eklenenler.push_back(yollar);
+    }
     bool dosya_var() const override { return true; }
     void alan_ciz(Uygulama&, ui::Dikd) override {}
     void secenek_ciz(Uygulama&, ui::Dikd&) override {}
@@ -27,3 +35,8 @@ struct SahteArac : Arac {
     void sonuc_kapandi(Uygulama&) override { ++sonuc_kapandi_sayisi; }
     void kapat(Uygulama&) override {}
 };
+
+// Seven of them in the factory's order, shaped as the real ones: merge takes several
+// PDFs, images to PDF several images, the rest one PDF.
+void sahte_araclari_kur(Uygulama& uygulama);
+SahteArac& sahte_arac(Uygulama& uygulama, int konum);
