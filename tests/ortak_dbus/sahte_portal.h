@@ -1,28 +1,14 @@
 #pragma once
-// A session bus of the test's own and a fake desktop portal on it, for the tests that
-// follow the desktop's light or dark setting. Nothing on the machine is touched.
+// A fake desktop portal on a test's own bus (ozel_veri_yolu.h), for the tests that follow
+// the desktop's light or dark setting.
 
 #include <QDBusConnection>
 #include <QDBusVirtualObject>
-#include <QProcess>
 #include <QString>
-#include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
 
-// A dbus-daemon with no services to start on demand; DBUS_SESSION_BUS_ADDRESS points to
-// it from construction on.
-class OzelVeriYolu {
-public:
-    OzelVeriYolu();
-    ~OzelVeriYolu();
-    void kapat();  // the bus goes away (its address stays in the environment)
-    QString adres;
-
-private:
-    QTemporaryDir klasor_;
-    QProcess surec_;
-};
+#include "ozel_veri_yolu.h"
 
 // org.freedesktop.portal.Settings: answers Read of "org.freedesktop.appearance"
 // "color-scheme" as the real portal does (the value in a variant in a variant) and

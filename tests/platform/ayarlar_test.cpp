@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "ortak/gecici_ayar_yeri.h"
 
@@ -22,7 +23,10 @@ TEST(Ayarlar, GidisDonus) {
 
     // The folder is made on the first write; a comma and non-ASCII text come back whole.
     ASSERT_TRUE(platform::ayarlari_kaydet({{"KayitKlasoru", u"/ev/Çıktılar, yeni"}, {"Tema", u"2"}}));
-    EXPECT_TRUE(fs::exists(platform::ayar_dosyasi()));
+    // Only the file itself is left behind (no lock or temporary file for uninstall to miss).
+    std::vector<fs::path> dosyalar;
+    for (const auto& giris : fs::directory_iterator(yer.kok + "/config")) dosyalar.push_back(giris.path());
+    EXPECT_EQ(dosyalar, std::vector<fs::path>{fs::path(platform::ayar_dosyasi())});
     EXPECT_EQ(platform::ayar_oku("KayitKlasoru"), u"/ev/Çıktılar, yeni");
     EXPECT_EQ(platform::ayar_oku("Tema"), u"2");
     ASSERT_TRUE(platform::ayarlari_kaydet({{"KayitKlasoru", u""}, {"Tema", u"0"}}));

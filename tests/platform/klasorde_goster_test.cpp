@@ -11,28 +11,16 @@
 #include <QDBusVirtualObject>
 #include <QDeadlineTimer>
 #include <QDesktopServices>
-#include <QProcess>
-#include <QTemporaryFile>
 #include <QUrl>
 #include <functional>
 
+#include "ozel_veri_yolu.h"
 #include "platform/dosya_acma.h"
 
 namespace {
 
 const QString YONETICI = QStringLiteral("org.freedesktop.FileManager1");
 const QString YONETICI_YOLU = QStringLiteral("/org/freedesktop/FileManager1");
-
-// A bus of its own with no service files, so no real file manager can be started on it.
-constexpr const char* VERIYOLU_AYARI = R"(<busconfig>
-  <type>session</type>
-  <listen>unix:tmpdir=/tmp</listen>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>)";
 
 class AcmaKaydi : public QObject {
     Q_OBJECT
@@ -67,33 +55,17 @@ bool bekle(const std::function<bool()>& kosul) {
 
 class KlasordeGoster : public ::testing::Test {
 protected:
+    // A bus of its own with no service files, so no real file manager can be started on it.
     static void SetUpTestSuite() {
-        ayar_ = new QTemporaryFile;
-        ASSERT_TRUE(ayar_->open());
-        ayar_->write(VERIYOLU_AYARI);
-        ayar_->flush();
-        daemon_ = new QProcess;
-        daemon_->start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
-                        QStringLiteral("--config-file=") + ayar_->fileName()});
-        ASSERT_TRUE(daemon_->waitForStarted()) << "dbus-daemon could not be started";
-        ASSERT_TRUE(daemon_->waitForReadyRead());
-        const QByteArray adres = daemon_->readLine().trimmed();
-        qputenv("DBUS_SESSION_BUS_ADDRESS", adres);
+        yol_ = new OzelVeriYolu;
         ASSERT_TRUE(QDBusConnection::sessionBus().isConnected());
     }
-    static void TearDownTestSuite() {
-        daemon_->kill();
-        daemon_->waitForFinished();
-        delete daemon_;
-        delete ayar_;
-    }
+    static void TearDownTestSuite() { delete yol_; }
     void SetUp() override { QDesktopServices::setUrlHandler(QStringLiteral("file"), &kayit, "ac"); }
     void TearDown() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
 
     AcmaKaydi kayit;
-    static inline QTemporaryFile* ayar_ = nullptr;
-    static inline QProcess* daemon_ = nullptr;
+    static inline OzelVeriYolu* yol_ = nullptr;
 };
 
 // A name a shell would take apart: it must reach the desktop unchanged.
