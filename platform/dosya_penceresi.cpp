@@ -11,16 +11,7 @@ namespace {
 
 QString qmetin(const std::u16string& metin) { return QString::fromStdU16String(metin); }
 
-// "PDF dosyaları (*.pdf *.PDF)": the system's dialogs match names case-sensitively here.
-QString filtre(const DosyaSecimi& secim) {
-    QStringList desenler;
-    for (const std::u16string& uzanti : secim.uzantilar) {
-        const QString u = qmetin(uzanti);
-        desenler << QStringLiteral("*.") + u << QStringLiteral("*.") + u.toUpper();
-    }
-    return qmetin(secim.filtre_adi) + QStringLiteral(" (") + desenler.join(QLatin1Char(' ')) +
-           QLatin1Char(')');
-}
+QString filtre(const DosyaSecimi& secim) { return qmetin(dosya_suzgeci(secim)); }
 
 class QtDosyaPenceresi final : public DosyaPenceresi {
 public:
@@ -50,6 +41,17 @@ private:
 };
 
 }  // namespace
+
+std::u16string dosya_suzgeci(const DosyaSecimi& secim) {
+    QStringList desenler;
+    for (const std::u16string& uzanti : secim.uzantilar) {
+        const QString u = qmetin(uzanti);
+        desenler << QStringLiteral("*.") + u << QStringLiteral("*.") + u.toUpper();
+    }
+    return (qmetin(secim.filtre_adi) + QStringLiteral(" (") + desenler.join(QLatin1Char(' ')) +
+            QLatin1Char(')'))
+        .toStdU16String();
+}
 
 std::unique_ptr<DosyaPenceresi> sistem_dosya_penceresi(Pencere& sahip) {
     return std::make_unique<QtDosyaPenceresi>(sahip);

@@ -18,6 +18,10 @@ struct DosyaSecimi {
     bool coklu = false;                    // several files may be chosen
 };
 
+// The dialog's one filter entry: "PDF dosyaları (*.pdf *.PDF)". Names are matched
+// case-sensitively on Linux, so each extension is offered in both cases.
+std::u16string dosya_suzgeci(const DosyaSecimi& secim);
+
 class DosyaPenceresi {
 public:
     virtual ~DosyaPenceresi() = default;
