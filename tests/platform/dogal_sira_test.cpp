@@ -25,10 +25,7 @@ std::vector<std::u16string> sirala_ve_tekle(std::vector<std::u16string> adlar) {
     return adlar;
 }
 
-class DogalSira : public ::testing::TestWithParam<QLocale::Language> {};
-
-TEST_P(DogalSira, SayilarVeHarfBuyuklugu) {
-    const YerelAyar ayar{QLocale(GetParam())};
+void sayilar_ve_harf_buyuklugu() {
     EXPECT_TRUE(dogal_once_mi(u"belge2.pdf", u"Belge3.pdf"));
     EXPECT_TRUE(dogal_once_mi(u"Belge3.pdf", u"belge10.pdf"));
     EXPECT_TRUE(dogal_once_mi(u"belge2.pdf", u"belge10.pdf"));
@@ -44,7 +41,18 @@ TEST_P(DogalSira, SayilarVeHarfBuyuklugu) {
               (std::vector<std::u16string>{u"belge2", u"Belge3", u"belge10"}));
 }
 
+class DogalSira : public ::testing::TestWithParam<QLocale::Language> {};
+
+TEST_P(DogalSira, SayilarVeHarfBuyuklugu) {
+    const YerelAyar ayar{QLocale(GetParam())};
+    sayilar_ve_harf_buyuklugu();
+}
+
 INSTANTIATE_TEST_SUITE_P(Yereller, DogalSira,
                          ::testing::Values(QLocale::C, QLocale::Turkish, QLocale::English));
+
+// The locale the process was started with; the build runs this also under LANG=C and
+// under tr_TR.UTF-8.
+TEST(DogalSiraOrtam, SayilarVeHarfBuyuklugu) { sayilar_ve_harf_buyuklugu(); }
 
 }  // namespace
