@@ -14,14 +14,14 @@ QLocale siralama_yereli(const QLocale& kullanici) {
     return kullanici;
 }
 
-// Making a collator costs far more than a comparison, so one is kept and remade only when
-// the program's locale changes.
+// Making a collator costs far more than a comparison, so each thread keeps one and makes
+// it again only when the program's locale changes.
 const QCollator& siralayici() {
     struct Onbellek {
         QLocale yerel;
         QCollator siralayici;
     };
-    static std::optional<Onbellek> onbellek;
+    thread_local std::optional<Onbellek> onbellek;
     const QLocale simdiki;
     if (!onbellek || onbellek->yerel != simdiki) {
         QCollator yeni(siralama_yereli(simdiki));

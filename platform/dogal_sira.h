@@ -10,7 +10,7 @@ namespace platform {
 // locale, which knows no such order, English rules are used. Names the locale counts as
 // equal are ordered by their UTF-16 code units, so this is a strict weak order in which
 // only identical texts are equivalent: sorting then dropping neighbours that are equal
-// unit for unit removes every exact duplicate. UI thread only.
+// unit for unit removes every exact duplicate. Any thread may call it.
 bool dogal_once_mi(std::u16string_view a, std::u16string_view b);
 
 }  // namespace platform

@@ -127,9 +127,10 @@ public:
     // Settings and theme (UI thread): uygulama/ayarlar.cpp, uygulama/tema.cpp
     // -----------------------------------------------------------------------------------
     // "KayitKlasoru" and "Tema" from the settings file (platform/ayarlar.h), once at
-    // start-up. A missing value or one that is not a text leaves its member as it is; an
-    // output folder that no longer exists, or longer than 519 units, reads as empty (the
-    // default folder for this run; the file keeps it); Tema is limited to 0..2.
+    // start-up. A missing value, one that is not a text, a folder longer than 519 units or
+    // a Tema that is not a number leaves its member as it is; a folder that no longer
+    // exists reads as empty (the default folder for this run; the file keeps it); Tema is
+    // limited to 0..2.
     void ayarlari_oku();
     // Both values, whenever one changed. A file that cannot be written is left as it was;
     // the running program keeps the new values.
