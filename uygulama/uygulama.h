@@ -6,13 +6,14 @@
 //
 //   Bildirim ........ one toast
 //   Uygulama ........ members; the job runner and opening a tool; file intake; settings
-//                     and theme
+//                     and theme; the screens
 //
 // Threads: everything here belongs to the UI thread except the few members marked
 // "job thread" below, which say how the job thread reaches them.
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -23,7 +24,9 @@
 
 #include "araclar/arac.h"
 #include "onizleme/onizleme_servisi.h"
+#include "platform/dosya_acma.h"
 #include "platform/dosya_penceresi.h"
+#include "platform/klasorde_goster.h"
 #include "platform/pencere.h"
 #include "platform/sistem_temasi.h"
 #include "ui/baglam.h"
@@ -141,6 +144,29 @@ public:
     void temayi_uygula();
     // Watches the desktop's setting from the first time the theme follows it; none before.
     std::unique_ptr<platform::SistemTemasi> sistem_temasi;
+
+    // -----------------------------------------------------------------------------------
+    // The screens (UI thread). ciz draws the whole window once a frame, layer by layer:
+    // the tool screen or the home screen, the chooser, the about window, the toasts and the
+    // drop overlay (uygulama/kare.cpp; one file per screen).
+    // -----------------------------------------------------------------------------------
+    void ciz();                     // the frame: shortcuts, then every layer bottom up
+    void ana_ekran();               // home screen: title, a card per tool, privacy strip
+    void hakkinda();                // about window, while open or fading out
+    void secim_penceresi();         // "Bu PDF ile ne yapmak istersin?", while a PDF waits or it fades
+    void bildirimleri_ciz();        // drops expired toasts and draws the rest
+    void birakma_katmani();         // drop overlay, while files are dragged over the window
+    void arac_basligi();            // tool screen: header, the tool's main area, the panel
+    void arac_ekrani(::ui::Dikd r);    // the panel: options, output folder, start; or the running job
+    void bitti_ekrani(::ui::Dikd r);   // the finished screen, in the panel's inner rectangle
+    std::u16string kayit_yeri_metni() const;  // the output folder's own name; "İndirilenler" by default
+    // Where the toast at place `sira` (0 the top) stands at `simdi` (it slides while it
+    // fades), and whether the pointer is over a toast this frame.
+    ::ui::Dikd bildirim_kutusu(std::size_t sira, const Bildirim& bildirim, std::uint64_t simdi);
+    bool fare_bildirimde();
+    // The finished screen's desktop services; tests put recorders in their place.
+    std::function<bool(std::u16string_view yol)> dosya_acici = platform::varsayilan_programla_ac;
+    std::function<void(std::u16string_view yol)> klasorde_gosterici = platform::klasorde_goster;
 };
 
 // The application, for what is not handed it by reference (the window procedure, the drop

@@ -177,10 +177,14 @@ int en_buyuk_fark(const platform::Goruntu& a, const platform::Goruntu& b) {
 float karakter_genisligi(float boyut) { return boyut * 0.5f; }
 float satir_yuksekligi(float boyut) { return boyut * 1.25f; }
 
+void baglami_kur(ui::Baglam& baglam, std::shared_ptr<Durum> durum) {
+    baglam.kur(std::make_unique<SahteGrafik>(std::move(durum)), std::make_unique<SahteFabrika>(), nullptr);
+    baglam.tema = ui::acik_tema();
+}
+
 Duzenek::Duzenek() {
     baglam.saat = [this] { return zaman; };
-    baglam.kur(std::make_unique<SahteGrafik>(durum), std::make_unique<SahteFabrika>(), nullptr);
-    baglam.tema = ui::acik_tema();
+    baglami_kur(baglam, durum);
 }
 
 bool Duzenek::kare(float saniye, const std::function<void()>& cizim) {

@@ -46,6 +46,10 @@ struct Duzenek {
     std::vector<Kayit> turden(Tur tur) const;
 };
 
+// Sets up a context someone else owns (the application's) over the recording back end,
+// recording into durum, in the light palette. The caller sets its clock.
+void baglami_kur(ui::Baglam& baglam, std::shared_ptr<Durum> durum);
+
 // The colour of a device pixel as 0xRRGGBB.
 std::uint32_t piksel_rengi(const platform::Goruntu& g, int x, int y);
 // The largest difference of any channel of any pixel between two frames of one size.
