@@ -125,6 +125,16 @@ TEST_F(Hakkinda, PaneldeBasilipDisaridaBirakilincaKapanmaz) {
     EXPECT_EQ(d.u.gecerli_arac, nullptr) << "the card under the scrim stays shut";
 }
 
+// While the panel fades out it still covers the screen: a card under it stays shut.
+TEST_F(Hakkinda, SonerkenAltindakiKartAcilmaz) {
+    d.tus(platform::TUS_KACIS);
+    d.tikla(150, 170);
+    EXPECT_EQ(d.u.gecerli_arac, nullptr);
+    d.bekle(1);
+    d.tikla(150, 170);
+    EXPECT_EQ(d.u.gecerli_arac, d.araclar[0]);
+}
+
 TEST_F(Hakkinda, KapatVeKacisKapatir) {
     d.tikla(600, 190 + 420 - 64 + 20);
     EXPECT_FALSE(d.u.hakkinda_acik);
