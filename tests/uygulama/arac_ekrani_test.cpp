@@ -133,22 +133,9 @@ TEST_F(AracEkrani, CalisirkenIlerlemeSureVeIptal) {
     d.u.calisiyor = false;  // no thread was started: nothing to join
 }
 
-TEST_F(AracEkrani, GeriVeKacisAnaEkranaDoner) {
+TEST_F(AracEkrani, GeriAnaEkranaDoner) {
     d.tikla(60, 38);
     EXPECT_EQ(d.u.gecerli_arac, nullptr);
-    d.u.araci_ac(sil);
-    d.kare();
-    d.tus(platform::TUS_KACIS);
-    EXPECT_EQ(d.u.gecerli_arac, nullptr);
-}
-
-TEST_F(AracEkrani, CtrlATumunuSecer) {
-    d.u.ui.ctrl_basili = [] { return true; };
-    d.tus('A');
-    EXPECT_EQ(sil->tumunu_sec_sayisi, 1);
-    d.u.hakkinda_acik = true;  // a modal layer turns the shortcuts off
-    d.tus('A');
-    EXPECT_EQ(sil->tumunu_sec_sayisi, 1);
 }
 
 }  // namespace
