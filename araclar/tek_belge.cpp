@@ -1,9 +1,70 @@
 #include "araclar/tek_belge.h"
 
-// Placeholder bodies until the single-PDF frame lands: no document is kept yet.
-void TekBelge::dosya_ekle(Uygulama&, const std::vector<std::u16string>&) {}
-bool TekBelge::dosya_var() const { return false; }
-void TekBelge::alan_ciz(Uygulama&, ui::Dikd) {}
+#include <numeric>
+
+#include "araclar/ortak_cizimler.h"
+#include "onizleme/onizleme_servisi.h"
+#include "uygulama/uygulama.h"
+
+namespace {
+
+constexpr float KART_YUKSEKLIGI = 68;
+constexpr float KART_PAYI = 10;  // between the card and the grid
+
+}  // namespace
+
+int32_t gecerli_sayfa_adedi(const BelgeBilgisi& bilgi) {
+    return bilgi.hazir && bilgi.hata.empty() ? std::max(0, bilgi.sayfa_adedi) : 0;
+}
+
+void TekBelge::dosya_ekle(Uygulama& u, const std::vector<std::u16string>& yollar) {
+    if (yollar.empty() || yollar.front() == yol) return;
+    if (!yol.empty()) u.onizleme_servisi->unut(yol);
+    yol = yollar.front();
+    bilinen_sayfa_adedi_ = 0;
+    u.onizleme_servisi->belge_bilgisi(yol);
+    secimi_sifirla();
+    if (yollar.size() > 1) u.bildirim_goster(u"Bu araç tek dosyayla çalışır; ilk dosya açıldı.", BILDIRIM_BILGI);
+}
+
+bool TekBelge::dosya_var() const { return !yol.empty(); }
+
 void TekBelge::sonuc_kapandi(Uygulama&) { secimi_sifirla(); }
-void TekBelge::kapat(Uygulama&) {}
+
+void TekBelge::kapat(Uygulama& u) {
+    if (!yol.empty()) u.onizleme_servisi->unut(yol);
+    yol.clear();
+    bilinen_sayfa_adedi_ = 0;
+    secimi_sifirla();
+}
+
 void TekBelge::sayfa_sayisi_ayarla(int) {}
+
+void TekBelge::alan_ciz(Uygulama& u, ui::Dikd r) {
+    if (yol.empty()) {
+        if (birakma_alani_ciz(u, r, u"PDF dosyanızı buraya bırakın", u"ya da bilgisayarınızdan seçin", "upload"))
+            u.dosya_sec(false, true);
+        return;
+    }
+    // A copy: the picked file may replace the record during this frame.
+    const BelgeBilgisi bilgi = u.onizleme_servisi->belge_bilgisi(yol);
+    if (dosya_karti_ciz(u, {r.x, r.y, r.w, KART_YUKSEKLIGI}, yol, bilgi)) {
+        u.dosya_sec(false, true);
+        return;  // the copy may no longer be of the open document
+    }
+    bilinen_sayfa_adedi_ = gecerli_sayfa_adedi(bilgi);
+    if (bilgi.hazir && bilgi.hata.empty()) sayfa_sayisi_ayarla(bilgi.sayfa_adedi);
+    const float ust = KART_YUKSEKLIGI + KART_PAYI;
+    izgara_ciz(u, {r.x, r.y + ust, r.w, r.h - ust}, bilgi);
+}
+
+int32_t TekBelge::sayfa_adedi(Uygulama& u) {
+    bilinen_sayfa_adedi_ = yol.empty() ? 0 : gecerli_sayfa_adedi(u.onizleme_servisi->belge_bilgisi(yol));
+    return bilinen_sayfa_adedi_;
+}
+
+void TekBelge::sayfalari_esitle(int32_t n) {
+    if (static_cast<int32_t>(sayfalar.size()) == n) return;
+    sayfalar.resize(static_cast<size_t>(std::max(0, n)));
+    std::iota(sayfalar.begin(), sayfalar.end(), 0);
+}
