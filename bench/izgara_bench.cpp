@@ -1,0 +1,208 @@
+// The delete tool open on a 1,200-page text PDF in a 1200 × 800 DIP window, at scale 1
+// and 1.5, driven by real frames as the window drives them: a frame every 15 ms (the
+// animation timer) draws the tool's main area and panel, and the preview worker's message
+// brings its answers in between frames. Once the first screen is complete the scroll thumb
+// is dragged in one move to the bottom; then back to the top, and the grid is scrolled
+// from top to bottom by one wheel notch a frame.
+//
+// Prints, per scale: the time from opening the file to the first thumbnail on screen, the
+// time from the jump to the end until every visible cell shows its own thumbnail, the
+// median and 99th percentile of the frame time while scrolling; then the process's peak
+// resident memory (VmHWM). Goals: < 100 ms, < 500 ms, p99 < 16 ms, < 120 MiB.
+//
+// usage: izgara_bench [work folder]
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "araclar/izgara_duzeni.h"
+#include "araclar/sil_araci.h"
+#include "onizleme/onizleme_servisi.h"
+#include "otomatik_test/ornek_belgeler.h"
+#include "platform/cizim.h"
+#include "platform/oturum.h"
+#include "platform/yazi.h"
+#include "tov/metin.h"
+#include "tov/sistem.h"
+#include "uygulama/uygulama.h"
+
+namespace {
+
+using Saat = std::chrono::steady_clock;
+
+constexpr int kSayfa = 1200;
+constexpr float kGenislik = 1200, kYukseklik = 800;
+constexpr auto kKareAraligi = std::chrono::milliseconds(15);
+constexpr auto kSabir = std::chrono::seconds(60);  // any phase longer than this is a failure
+
+// The tool screen's layout at this window size: the main area and the options column.
+constexpr float kPanel = 340;
+const ui::Dikd kAlan{22, 74, kGenislik - 62 - kPanel, kYukseklik - 92};
+const ui::Dikd kSecenekler{kGenislik - 22 - kPanel + 18, 92, kPanel - 36, kYukseklik - 92 - 36 - 118};
+const ui::Dikd kIzgara{kAlan.x, kAlan.y + 78, kAlan.w, kAlan.h - 78};
+const ui::Kimlik kKaydirma = ui::kimlik_uret("izgara");
+
+double ms(Saat::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+struct Olcum {
+    double ilk_resim_ms = -1;
+    double sicrama_ms = -1;
+    double medyan_ms = 0;
+    double p99_ms = 0;
+    int kare = 0;
+};
+
+class Tezgah {
+public:
+    Tezgah(float olcek, const std::u16string& yol) : yol_(yol) {
+        u_.ui.kur(std::make_unique<platform::ResimGrafigi>(kGenislik, kYukseklik, olcek),
+                  platform::qt_yazi_fabrikasi(), nullptr);
+        u_.ui.dpi_ayarla(96 * olcek);
+        u_.ui.tema = ui::acik_tema();
+        u_.ui.ctrl_basili = u_.ui.shift_basili = [] { return false; };
+        u_.onizleme_servisi = std::make_unique<OnizlemeServisi>([this] { mesaj_.store(true); }, gercek_kaynak());
+        sonraki_ = Saat::now();
+    }
+
+    Olcum calistir() {
+        Olcum o;
+        const auto acilis = Saat::now();
+        arac_.dosya_ekle(u_, {yol_});
+        while (u_.onizleme_servisi->onbellek_adedi() == 0 && Saat::now() - acilis < kSabir) kare();
+        kare();  // the frame that shows it
+        o.ilk_resim_ms = ms(Saat::now() - acilis);
+        tamamlanana_kadar();
+
+        // From the complete first screen straight to the end: none of it was made yet.
+        const auto sicrama = Saat::now();
+        tutamagi_cek(true);
+        if (tamamlanana_kadar()) o.sicrama_ms = ms(Saat::now() - sicrama);
+
+        // Back to the top, then top to bottom at one notch a frame.
+        tutamagi_cek(false);
+        tamamlanana_kadar();
+        std::vector<double> sureler;
+        u_.ui.fare_konumu(kIzgara.x + kIzgara.w / 2, kIzgara.y + kIzgara.h / 2);
+        const auto basla = Saat::now();
+        while (!altta() && Saat::now() - basla < kSabir) {
+            u_.ui.tekerlek(-90);
+            sureler.push_back(kare());
+        }
+        std::sort(sureler.begin(), sureler.end());
+        o.kare = static_cast<int>(sureler.size());
+        if (!sureler.empty()) {
+            o.medyan_ms = sureler[sureler.size() / 2];
+            o.p99_ms = sureler[std::min(sureler.size() - 1, sureler.size() * 99 / 100)];
+        }
+        return o;
+    }
+
+private:
+    // One frame at the timer's pace; the worker's answers are taken first, as the window
+    // takes them on the posted message. Returns the frame's own time in ms.
+    double kare() {
+        std::this_thread::sleep_until(sonraki_);
+        sonraki_ = std::max(sonraki_ + kKareAraligi, Saat::now());
+        if (mesaj_.exchange(false)) u_.onizleme_servisi->sonuclari_al(u_.ui);
+        const auto once = Saat::now();
+        u_.ui.kare([&] {
+            u_.onizleme_servisi->kare_basi(u_.ui);
+            arac_.alan_ciz(u_, kAlan);
+            ui::Dikd r = kSecenekler;
+            arac_.secenek_ciz(u_, r);
+        });
+        return ms(Saat::now() - once);
+    }
+
+    IzgaraDuzeni duzen() { return izgara_duzeni(kIzgara, arac_.izgara.hucre_genisligi, kSayfa); }
+
+    bool altta() {
+        const ui::KaydirmaDurumu& s = u_.ui.kaydirmalar[kKaydirma];
+        return s.icerik > 0 && s.konum >= s.icerik - s.gorunen - 0.5f;
+    }
+
+    // Presses the scroll thumb and moves it in one step past the top or the bottom.
+    void tutamagi_cek(bool asagi) {
+        const IzgaraDuzeni z = duzen();
+        const ui::KaydirmaDurumu& s = u_.ui.kaydirmalar[kKaydirma];
+        const float en_cok = s.icerik - s.gorunen;
+        const float boy = std::max(36.0f, s.gorunen * s.gorunen / s.icerik);
+        const float x = z.sol + kIzgara.w - 20 - 7;
+        const float y = z.tepe + 2 + (s.konum / en_cok) * (s.gorunen - 4 - boy) + boy / 2;
+        u_.ui.fare_konumu(x, y);
+        u_.ui.fare_basildi(false);
+        kare();
+        u_.ui.fare_konumu(x, asagi ? z.tepe + s.gorunen + 400 : z.tepe - 400);
+        kare();
+        u_.ui.fare_birakildi();
+        kare();
+    }
+
+    // Frames until every visible cell has its own thumbnail; false after kSabir.
+    bool tamamlanana_kadar() {
+        const auto basla = Saat::now();
+        while (Saat::now() - basla < kSabir) {
+            kare();
+            if (tamam()) return true;
+        }
+        return false;
+    }
+
+    bool tamam() {
+        const IzgaraDuzeni z = duzen();
+        const float o = u_.ui.kaydirmalar[kKaydirma].konum;
+        const int32_t piksel = static_cast<int32_t>(
+            std::max(z.kutu_genisligi, z.kutu_yuksekligi) * u_.ui.dpi / 96);
+        const int32_t sinif = OnizlemeServisi::genislik_sinifi(piksel);
+        const SatirAraligi satirlar = gorunen_satirlar(z, o);
+        for (int32_t k = satirlar.ilk * z.sutun; k < std::min(kSayfa, (satirlar.son + 1) * z.sutun); ++k) {
+            // Its own width class (the page fits a square of it), not a neighbour standing in.
+            const ui::Bitmap* b = u_.onizleme_servisi->sayfa_onizleme(yol_, k, piksel);
+            if (!b || std::abs(std::max(b->genislik(), b->yukseklik()) - sinif) > 2) return false;
+        }
+        return true;
+    }
+
+    std::u16string yol_;
+    Uygulama u_;
+    SilAraci arac_;
+    std::atomic<bool> mesaj_{false};
+    Saat::time_point sonraki_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    platform::Oturum oturum(argc, argv);
+    const std::filesystem::path klasor =
+        argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::temp_directory_path() / "izgara_bench";
+    std::filesystem::create_directories(klasor);
+    const std::u16string yol = tov::genislet((klasor / "metin_1200.pdf").string());
+    oto::test_pdf_yaz(yol, kSayfa, 1, false);
+
+    std::printf("izgara_bench: Sayfa Sil, %d sayfalik metin PDF, pencere %.0fx%.0f DIP\n", kSayfa,
+                static_cast<double>(kGenislik), static_cast<double>(kYukseklik));
+    std::printf("%-6s %16s %20s %10s %14s %12s\n", "olcek", "ilk resim (ms)", "sicrama tamam (ms)",
+                "kare", "medyan (ms)", "p99 (ms)");
+    for (float olcek : {1.0f, 1.5f}) {
+        Tezgah tezgah(olcek, yol);
+        const Olcum o = tezgah.calistir();
+        std::printf("%-6.1f %16.1f %20.1f %10d %14.2f %12.2f\n", static_cast<double>(olcek), o.ilk_resim_ms,
+                    o.sicrama_ms, o.kare, o.medyan_ms, o.p99_ms);
+    }
+    const double tepe = static_cast<double>(tov::bellek_bilgisi().tepe_calisma_kumesi) / (1024.0 * 1024.0);
+    std::printf("tepe bellek (VmHWM): %.1f MiB\n", tepe);
+    std::printf("hedefler: ilk resim < 100 ms, sicrama < 500 ms, p99 < 16 ms, tepe < 120 MiB\n");
+    std::filesystem::remove(klasor / "metin_1200.pdf");
+    return 0;
+}
