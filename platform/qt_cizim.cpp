@@ -160,6 +160,22 @@ struct GolgeOnbellegi {
 
 std::size_t golge_baytlari(const Tampon& tampon) { return tampon.golgeler->bayt(); }
 
+namespace {
+
+// At a frame's end: the copies not drawn for KOPYA_OMRU frames let their pixels go.
+void kopyalari_birak(Tampon& tampon) {
+    std::erase_if(tampon.kopyalar, [&tampon](const std::weak_ptr<OlcekliKopya>& zayif) {
+        const std::shared_ptr<OlcekliKopya> kopya = zayif.lock();
+        if (!kopya) return true;  // its bitmap is gone
+        if (kopya->son_kare + KOPYA_OMRU > tampon.kare) return false;
+        *kopya = OlcekliKopya{};
+        return true;
+    });
+    ++tampon.kare;
+}
+
+}  // namespace
+
 Tampon::Tampon()
     : golgeler(std::make_unique<GolgeOnbellegi>()), sekiller(std::make_unique<SekilOnbellegi>()) {}
 Tampon::~Tampon() = default;
@@ -174,8 +190,8 @@ namespace {
 // that fall wholly outside the clip are dropped when they are called.
 class QtCizim final : public Cizim {
 public:
-    QtCizim(QImage& resim, float olcek, GolgeOnbellegi& golgeler, SekilOnbellegi& sekiller)
-        : resim_(resim), olcek_(olcek), golgeler_(golgeler), sekiller_(sekiller),
+    QtCizim(QImage& resim, float olcek, Tampon& tampon)
+        : resim_(resim), olcek_(olcek), tampon_(tampon), golgeler_(*tampon.golgeler), sekiller_(*tampon.sekiller),
           aygit_(0, 0, resim.width(), resim.height()) {
         islemler_.reserve(4096);
     }
@@ -310,11 +326,13 @@ public:
         // Scaled once to its device size, then copied whole pixels.
         const QPointF kose = donusum_.map(QPointF(r.x, r.y)) * olcek_;
         const QPoint yer(static_cast<int>(std::lround(kose.x())), static_cast<int>(std::lround(kose.y())));
-        ekle([yer, w, h, o, resim = qt->resim(), kopya = qt->kopya()](QPainter& p) {
+        ekle([this, yer, w, h, o, resim = qt->resim(), kopya = qt->kopya()](QPainter& p) {
             if (kopya->resim.width() != w || kopya->resim.height() != h) {
+                if (kopya->resim.isNull()) tampon_.kopyalar.push_back(kopya);
                 kopya->resim = resim.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
                 kopya->soluk_adimi = -1;
             }
+            kopya->son_kare = tampon_.kare;
             p.resetTransform();
             // The painter's own opacity takes a slow path; a faded copy is a plain blend.
             const int adim = static_cast<int>(std::lround(o * OPAKLIK_ADIMI));
@@ -442,6 +460,7 @@ private:
 
     QImage& resim_;
     float olcek_;
+    Tampon& tampon_;
     GolgeOnbellegi& golgeler_;
     SekilOnbellegi& sekiller_;
     QRect aygit_;
@@ -480,7 +499,7 @@ public:
             resim.setDotsPerMeterY(NOKTA_METRE_96);
         }
         resim.setDevicePixelRatio(1);  // painted in device pixels, shown at the scale
-        cizim_.emplace(resim, olcek_, *tampon_->golgeler, *tampon_->sekiller);
+        cizim_.emplace(resim, olcek_, *tampon_);
         return *cizim_;
     }
 
@@ -490,6 +509,7 @@ public:
         tampon_->calisan.setDevicePixelRatio(olcek_);
         tampon_->golgeler->kare_bitti();
         tampon_->sekiller->kare_bitti();
+        kopyalari_birak(*tampon_);
         if (tampon_->kayip_benzet) {
             tampon_->kayip_benzet = false;
             tampon_->golgeler->kayitlar.clear();

@@ -9,6 +9,7 @@
 #include <QGlyphRun>
 #include <QList>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -25,12 +26,16 @@ namespace platform {
 bool qt_ile_ciz(Cizim& cizim, std::function<void(QPainter&)> islem);
 
 // A bitmap keeps its last scaled copy: thumbnails are drawn at the same size frame after
-// frame, and a plain copy of pixels is far cheaper than filtering them again.
+// frame, and a plain copy of pixels is far cheaper than filtering them again. A copy not
+// drawn for KOPYA_OMRU frames of its back buffer lets its pixels go, so that a cache full
+// of bitmaps does not hold a second set of pixels for the ones scrolled away.
 struct OlcekliKopya {
     QImage resim;
     QImage soluk;          // resim at the opacity step below, premultiplied
     int soluk_adimi = -1;  // opacity in 64ths; -1 none
+    std::uint64_t son_kare = 0;  // the frame of the back buffer that last drew it
 };
+inline constexpr std::uint64_t KOPYA_OMRU = 10;
 
 class QtBitmap final : public Bitmap {
 public:
@@ -75,6 +80,8 @@ struct Tampon {
     QImage son;
     std::unique_ptr<GolgeOnbellegi> golgeler;  // shadow images, dropped when unused
     std::unique_ptr<SekilOnbellegi> sekiller;  // shape images; both dropped with the device
+    std::vector<std::weak_ptr<OlcekliKopya>> kopyalar;  // scaled copies that hold pixels
+    std::uint64_t kare = 0;                              // frames finished
     bool kayip_benzet = false;  // the next finished frame reports a lost device
     std::function<void()> gosterildi;  // called after a frame was swapped in
 };

@@ -236,6 +236,32 @@ TEST(GolgeOnbellegi, BaytSinirindaKalir) {
     EXPECT_LE(platform::golge_baytlari(*tampon), platform::EN_COK_GOLGE_BAYTI);
 }
 
+// A cache full of thumbnails scrolled away keeps no second, scaled set of their pixels:
+// a copy not drawn for a while is let go, and made again when the bitmap is drawn again.
+TEST(OlcekliKopya, CizilmeyenKopyaBirakilir) {
+    ResimDuzenegi d(200, 200, 1);
+    ui::Baglam& b = d.baglam;
+    d.kare(0.01f, [] {});
+    std::vector<std::uint8_t> bgra(64 * 64 * 4, 0x80);
+    auto gorunen = b.bitmap_olustur(64, 64, bgra.data());
+    auto giden = b.bitmap_olustur(64, 64, bgra.data());
+    auto kopya = [](const std::unique_ptr<ui::Bitmap>& bitmap) {
+        return dynamic_cast<const platform::QtBitmap&>(*bitmap).kopya();
+    };
+    d.kare(0.01f, [&] {
+        b.bitmap_ciz(gorunen.get(), {10, 10, 40, 40}, 1);
+        b.bitmap_ciz(giden.get(), {60, 10, 40, 40}, 1);
+    });
+    EXPECT_EQ(kopya(giden)->resim.width(), 40);
+    for (std::uint64_t i = 0; i < platform::KOPYA_OMRU; ++i)
+        d.kare(0.01f, [&] { b.bitmap_ciz(gorunen.get(), {10, 10, 40, 40}, 1); });
+    EXPECT_TRUE(kopya(giden)->resim.isNull());
+    EXPECT_EQ(kopya(gorunen)->resim.width(), 40);
+    d.kare(0.01f, [&] { b.bitmap_ciz(giden.get(), {60, 10, 40, 40}, 1); });
+    EXPECT_EQ(kopya(giden)->resim.width(), 40);
+    EXPECT_EQ(piksel(d.goruntu(), 80, 30), 0x808080u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Olcek, Piksel, ::testing::Values(1.0f, 1.5f));
 
 }  // namespace
