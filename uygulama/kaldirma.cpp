@@ -17,8 +17,9 @@ namespace {
 constexpr const char16_t* kBaslik = u"PDF Tovuske";
 constexpr const char* kProgramAdi = "pdf-tovuske";
 
-// The installed files outside the program's folder, relative to PREFIX (the install
-// rules in CMakeLists.txt put exactly these).
+// What the install rules (uygulama/CMakeLists.txt, platform/cizici/CMakeLists.txt) put in
+// place besides the executable and the marker: in the program's folder, and under PREFIX.
+constexpr const char* kKlasordekiler[] = {"pdf-tovuske-cizici"};
 constexpr const char* kBaglanti = "bin/pdf-tovuske";
 constexpr const char* kPaylasilanlar[] = {
     "share/applications/pdf-tovuske.desktop",
@@ -92,6 +93,10 @@ KaldirmaPlani kaldirma_plani(const KaldirmaOrtami& ortam) {
         plan.silinecekler.push_back(baglanti.string());
     for (const char* paylasilan : kPaylasilanlar) {
         const fs::path yol = onek / paylasilan;
+        if (duz_dosya_mi(yol) && ortam.kullanicinin_mi(yol.string())) plan.silinecekler.push_back(yol.string());
+    }
+    for (const char* ad : kKlasordekiler) {
+        const fs::path yol = klasor / ad;
         if (duz_dosya_mi(yol) && ortam.kullanicinin_mi(yol.string())) plan.silinecekler.push_back(yol.string());
     }
     if (duz_dosya_mi(program)) plan.silinecekler.push_back(program.string());

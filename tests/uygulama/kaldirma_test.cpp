@@ -57,6 +57,7 @@ struct Kaldirma : ::testing::Test {
     // A program folder as the install rules make it.
     static void kur(const fs::path& k) {
         yaz(k / "pdf-tovuske", "ELF");
+        yaz(k / "pdf-tovuske-cizici", "ELF");
         yaz(k / kKurulumIsareti, kIsaretMetni);
     }
 
@@ -81,6 +82,7 @@ TEST_F(Kaldirma, KurulumKlasorundeKurulanHerDosyaSilinir) {
         (onek / "bin/pdf-tovuske").string(),
         (onek / "share/applications/pdf-tovuske.desktop").string(),
         (onek / "share/icons/hicolor/scalable/apps/pdf-tovuske.svg").string(),
+        (klasor / "pdf-tovuske-cizici").string(),
         program.string(),
         (klasor / kKurulumIsareti).string(),
         klasor.string(),
@@ -174,7 +176,7 @@ TEST_F(Kaldirma, SonIletiKalanlariSoyler) {
         return yol != klasor.string() && yol != ayar.string();
     };
     EXPECT_EQ(kaldirma_kipi(o), 0);
-    EXPECT_EQ(silinenler.size(), 7u);
+    EXPECT_EQ(silinenler.size(), 8u);
     ASSERT_EQ(iletiler.size(), 2u);
     EXPECT_EQ(iletiler[1], tov::genislet("PDF Tovuske kaldırıldı.\n\n“" + ayar.string() +
                                          "” silinemedi.\n“" + klasor.string() +
