@@ -13,6 +13,7 @@
 #include "platform/dosya_bilgisi.h"
 #include "tov/hata.h"
 #include "tov/metin.h"
+#include "tov/okuma_kaynagi.h"
 
 namespace tov {
 
@@ -171,14 +172,15 @@ void Ilerleme::reportProgress(int yuzde) {
 
 std::unique_ptr<QPDF> belge_ac(const std::u16string& yol) {
     // A FIFO or a device would hold the job in its open for good; a folder is no PDF.
-    if (!platform::duzenli_dosya_mi(daralt(yol))) {
+    const std::shared_ptr<InputSource> kaynak = okuma_kaynagi(yol);
+    if (!kaynak) {
         throw Hata(tirnakli(yol) + " okunamadı. Dosya bozuk veya PDF değil.");
     }
     auto belge = std::make_unique<QPDF>();
     belge->setSuppressWarnings(true);
     size_t sayfa_adedi = 0;
     try {
-        belge->processFile(daralt(yol).c_str());
+        belge->processInputSource(kaynak);
         sayfa_adedi = belge->getAllPages().size();
         uyarilarda_bellek_yetmediyse_firlat(*belge);
         sayfa_sayisini_duzelt(*belge, sayfa_adedi);

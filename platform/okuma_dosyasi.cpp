@@ -1,0 +1,37 @@
+#include "platform/okuma_dosyasi.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+std::unique_ptr<OkumaDosyasi> OkumaDosyasi::ac(const std::string& yol) {
+    // Without O_NONBLOCK the open of a FIFO would wait for a writer.
+    const int fd = ::open(yol.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return nullptr;
+    struct stat bilgi {};
+    if (::fstat(fd, &bilgi) != 0 || !S_ISREG(bilgi.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    return std::unique_ptr<OkumaDosyasi>(new OkumaDosyasi(fd, static_cast<uint64_t>(bilgi.st_size)));
+}
+
+OkumaDosyasi::~OkumaDosyasi() { ::close(fd_); }
+
+bool OkumaDosyasi::oku(uint64_t konum, void* hedef, size_t adet, size_t& okunan) const {
+    okunan = 0;
+    auto* yer = static_cast<char*>(hedef);
+    while (okunan < adet) {
+        const ssize_t n = ::pread(fd_, yer + okunan, adet - okunan, static_cast<off_t>(konum + okunan));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        okunan += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace platform
