@@ -1,6 +1,6 @@
 // The delete tool open on a 1,200-page text PDF in a 1200 × 800 DIP window, at scale 1
 // and 1.5, driven by real frames as the window drives them: a frame every 15 ms (the
-// animation timer) draws the tool's main area and panel, and the preview worker's message
+// animation timer) draws the whole tool screen, and the preview worker's message
 // brings its answers in between frames. Once the first screen is complete the scroll thumb
 // is dragged in one move to the bottom; then back to the top, and the grid is scrolled
 // from top to bottom by one wheel notch a frame.
@@ -44,10 +44,10 @@ constexpr float kGenislik = 1200, kYukseklik = 800;
 constexpr auto kKareAraligi = std::chrono::milliseconds(15);
 constexpr auto kSabir = std::chrono::seconds(60);  // any phase longer than this is a failure
 
-// The tool screen's layout at this window size: the main area and the options column.
+// Where the tool screen puts the grid at this window size (its main area less the card),
+// for the pointer that drags the scroll thumb.
 constexpr float kPanel = 340;
 const ui::Dikd kAlan{22, 74, kGenislik - 62 - kPanel, kYukseklik - 92};
-const ui::Dikd kSecenekler{kGenislik - 22 - kPanel + 18, 92, kPanel - 36, kYukseklik - 92 - 36 - 118};
 const ui::Dikd kIzgara{kAlan.x, kAlan.y + 78, kAlan.w, kAlan.h - 78};
 const ui::Kimlik kKaydirma = ui::kimlik_uret("izgara");
 
@@ -70,6 +70,7 @@ public:
         u_.ui.tema = ui::acik_tema();
         u_.ui.ctrl_basili = u_.ui.shift_basili = [] { return false; };
         u_.onizleme_servisi = std::make_unique<OnizlemeServisi>([this] { mesaj_.store(true); }, gercek_kaynak());
+        u_.gecerli_arac = &arac_;
         sonraki_ = Saat::now();
     }
 
@@ -114,12 +115,7 @@ private:
         sonraki_ = std::max(sonraki_ + kKareAraligi, Saat::now());
         if (mesaj_.exchange(false)) u_.onizleme_servisi->sonuclari_al(u_.ui);
         const auto once = Saat::now();
-        u_.ui.kare([&] {
-            u_.onizleme_servisi->kare_basi(u_.ui);
-            arac_.alan_ciz(u_, kAlan);
-            ui::Dikd r = kSecenekler;
-            arac_.secenek_ciz(u_, r);
-        });
+        u_.ui.kare([&] { u_.ciz(); });
         return ms(Saat::now() - once);
     }
 

@@ -252,7 +252,7 @@ TEST_F(SayfaSilme, OkunamayanBelgeHataCumlesiyle) {
     EXPECT_EQ(neden(), u"Silinecek sayfaları seçin.");
 }
 
-// The tool screen's two parts with marks and a list error, for a person to look at.
+// The whole tool screen with marks and a list error, for a person to look at.
 TEST_F(SayfaSilme, GorunumIkiPaletteIkiOlcekte) {
     const char* cikti = std::getenv("TOVUSKE_KARE_KLASORU");
     ortak::ornek_pdf(klasor / "belge.pdf", std::vector<double>(9, 595));
@@ -265,15 +265,13 @@ TEST_F(SayfaSilme, GorunumIkiPaletteIkiOlcekte) {
             a.dosya_ekle(e.u, {belge});
             a.silinecek = {1, 2, 6};
             a.aralik_metni = u"12";
+            e.u.gecerli_arac = &a;
             for (int i = 0; i < 30; ++i) {
                 if (i == 3) e.u.ui.tus_ekle(platform::TUS_GIRIS);  // once the count is known
-                e.kare([&] {
-                    a.alan_ciz(e.u, ALAN);
-                    ui::Dikd p = PANEL;
-                    a.secenek_ciz(e.u, p);
-                }, 0.1f);
+                e.kare([&] { e.u.ciz(); }, 0.1f);
                 e.onizlemeleri_isle();
             }
+            e.u.gecerli_arac = nullptr;
             EXPECT_EQ(a.aralik_hatasi, u"“12”: sayfalar 1 ile 9 arasında olmalı.");
             if (cikti) {
                 const std::string ad = std::string(cikti) + "/sil_araci_" + (koyu ? "koyu" : "acik") + "_" +
