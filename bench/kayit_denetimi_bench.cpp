@@ -4,11 +4,6 @@
 // median of each over the runs and the check's share of the save.
 //   kayit_denetimi_bench [KLASOR] [TEKRAR]
 
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFObjectHandle.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
-#include <qpdf/QPDFWriter.hh>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -17,38 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/metin_sayfalari.h"
 #include "tov/belge.h"
 #include "tov/metin.h"
 
 namespace {
 
 constexpr int kSayfa = 1200;
-
-void fikstur_yaz(const std::string& yol) {
-    QPDF belge;
-    belge.emptyPDF();
-    QPDFObjectHandle yazi_tipi = belge.makeIndirectObject(
-        QPDFObjectHandle::parse("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"));
-    QPDFPageDocumentHelper sayfalar(belge);
-    for (int i = 0; i < kSayfa; ++i) {
-        std::string icerik = "BT /F1 10 Tf 50 800 Td 12 TL\n";
-        for (int satir = 0; satir < 40; ++satir)
-            icerik += "(Sayfa " + std::to_string(i) + " satir " + std::to_string(satir) + " metin metin) '\n";
-        icerik += "ET\n";
-        QPDFObjectHandle kaynaklar = QPDFObjectHandle::parse("<< /Font << >> >>");
-        kaynaklar.getKey("/Font").replaceKey("/F1", yazi_tipi);
-        QPDFObjectHandle not_ = belge.makeIndirectObject(QPDFObjectHandle::parse(
-            "<< /Type /Annot /Subtype /Link /Rect [50 50 150 70] /Border [0 0 0] >>"));
-        QPDFObjectHandle sayfa = QPDFObjectHandle::parse("<< /Type /Page /MediaBox [0 0 595 842] >>");
-        sayfa.replaceKey("/Resources", kaynaklar);
-        sayfa.replaceKey("/Contents", belge.newStream(icerik));
-        sayfa.replaceKey("/Annots", QPDFObjectHandle::newArray({not_}));
-        sayfalar.addPage(QPDFPageObjectHelper(belge.makeIndirectObject(sayfa)), false);
-    }
-    QPDFWriter yazici(belge, yol.c_str());
-    yazici.setObjectStreamMode(qpdf_o_generate);
-    yazici.write();
-}
 
 double saniye(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -64,12 +34,13 @@ int main(int argc, char** argv) {
     const int tekrar = argc > 2 ? std::atoi(argv[2]) : 7;
     const std::string girdi = klasor + "/denetim_girdi.pdf";
     const std::string cikti = klasor + "/denetim_cikti.pdf";
-    fikstur_yaz(girdi);
+    metin_sayfalari_yaz(girdi, kSayfa);
 
     std::vector<double> kayit, denetim;
     for (int i = 0; i < tekrar; ++i) {
         auto belge = tov::belge_ac(tov::genislet(girdi));
         tov::Rapor rapor;
+        std::filesystem::remove(cikti);  // a save never replaces a file that is there
         auto bas = std::chrono::steady_clock::now();
         tov::kaydet(*belge, tov::genislet(cikti), rapor, 0.0, 1.0, false);
         kayit.push_back(saniye(std::chrono::steady_clock::now() - bas));
