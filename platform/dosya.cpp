@@ -103,6 +103,25 @@ bool yeni_klasor(const std::string& yol) {
     return !yol.empty() && ::mkdir(yol.c_str(), 0777) == 0;
 }
 
+bool klasoru_esitle(const std::string& klasor, std::string& hata) {
+    const int fd = ::open(klasor.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        hata = sistem_metni(errno);
+        return false;
+    }
+    // EINVAL: the file system keeps nothing of a folder to flush.
+    const bool tamam = ::fsync(fd) == 0 || errno == EINVAL;
+    if (!tamam) hata = sistem_metni(errno);
+    ::close(fd);
+    return tamam;
+}
+
+std::string ust_klasor(const std::string& yol) {
+    const std::size_t son = yol.rfind('/');
+    if (son == std::string::npos) return ".";
+    return son == 0 ? "/" : yol.substr(0, son);
+}
+
 YazmaDosyasi::YazmaDosyasi() = default;
 
 YazmaDosyasi::~YazmaDosyasi() {
@@ -111,6 +130,30 @@ YazmaDosyasi::~YazmaDosyasi() {
 }
 
 bool YazmaDosyasi::ac(const std::string& yol) {
+    if (!hazirla()) return false;
+    yol_ = yol;
+    return acildi(::open(yol.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666), false);
+}
+
+bool YazmaDosyasi::adsiz_ac(const std::string& klasor) {
+    if (!hazirla()) return false;
+    yol_.clear();
+    // The folder itself may be a link (a Downloads folder often is); the file has no
+    // name of its own to follow.
+    if (!acildi(::open(klasor.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666), true)) return false;
+    // Without /proc the file could be neither read back nor named.
+    if (::access(okuma_yolu().c_str(), F_OK) != 0) {
+        hata_ = sistem_metni(errno);
+        ::close(fd_);
+        fd_ = -1;
+        adsiz_olmaz_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool YazmaDosyasi::hazirla() {
+    adsiz_olmaz_ = false;
     if (fd_ >= 0) {
         hata_ = sistem_metni(EBUSY);
         return false;
@@ -118,12 +161,22 @@ bool YazmaDosyasi::ac(const std::string& yol) {
     // The buffer first: running out of memory must not leave a file behind.
     tampon_.clear();
     tampon_.reserve(tampon_boyu);
-    fd_ = ::open(yol.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd_ < 0) {
-        hata_ = sistem_metni(errno);
+    return true;
+}
+
+bool YazmaDosyasi::acildi(int fd, bool adsiz) {
+    if (fd < 0) {
+        const int kod = errno;
+        hata_ = sistem_metni(kod);
+        // What a file system without unnamed files answers (EISDIR: a kernel that
+        // does not know the flag at all).
+        adsiz_olmaz_ = adsiz && (kod == EOPNOTSUPP || kod == EISDIR || kod == EINVAL);
         return false;
     }
+    fd_ = fd;
+    adsiz_ = adsiz;
     bozuk_ = false;
+    esit_ = false;
     yazilan_ = 0;
     istenen_ = 0;
     return true;
@@ -134,6 +187,7 @@ bool YazmaDosyasi::yaz(const void* veri, std::size_t uzunluk) {
         if (hata_.empty()) hata_ = sistem_metni(EBADF);
         return false;
     }
+    esit_ = false;
     const char* baytlar = static_cast<const char*>(veri);
     if (uzunluk < tampon_boyu) {
         tampon_.append(baytlar, uzunluk);
@@ -180,7 +234,7 @@ void YazmaDosyasi::arkada_bosalt() {
     arka_->iste();
 }
 
-bool YazmaDosyasi::kapat() {
+bool YazmaDosyasi::esitle() {
     if (fd_ < 0) {
         if (hata_.empty()) hata_ = sistem_metni(EBADF);
         return false;
@@ -198,6 +252,37 @@ bool YazmaDosyasi::kapat() {
         hata_ = sistem_metni(errno);
         tamam = false;
     }
+    bozuk_ = !tamam;
+    esit_ = tamam;
+    return tamam;
+}
+
+std::string YazmaDosyasi::okuma_yolu() const {
+    return adsiz_ ? "/proc/self/fd/" + std::to_string(fd_) : yol_;
+}
+
+bool YazmaDosyasi::adlandir(const std::string& yol) {
+    if (fd_ < 0 || !adsiz_) {
+        hata_ = sistem_metni(EBADF);
+        return false;
+    }
+    // linkat(2) never replaces a name and never follows a link standing at it; through
+    // /proc it needs no privilege, as AT_EMPTY_PATH would.
+    if (::linkat(AT_FDCWD, okuma_yolu().c_str(), AT_FDCWD, yol.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+        hata_ = sistem_metni(errno);
+        return false;
+    }
+    return true;
+}
+
+bool YazmaDosyasi::kapat() {
+    if (fd_ < 0) {
+        if (hata_.empty()) hata_ = sistem_metni(EBADF);
+        return false;
+    }
+    // Synced already and nothing written since: a second fsync would only cost a
+    // journal commit.
+    bool tamam = esit_ || esitle();
     // close(2) may report a delayed write error (network file systems); the
     // descriptor is gone either way, so it is never retried.
     if (::close(fd_) != 0 && tamam) {

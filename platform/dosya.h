@@ -1,8 +1,9 @@
 #pragma once
-// Files as the core needs them: replacing moves, deletion, folder creation and a
-// checked writer over an exclusively created file. Paths are UTF-8 bytes, separator
-// '/'. Nothing here throws but std::bad_alloc; failures are answered with false and,
-// where a caller shows them, the system's own description of the failure.
+// Files as the core needs them: replacing moves, deletion, folder creation and
+// syncing, and a checked writer over an exclusively created or unnamed file. Paths
+// are UTF-8 bytes, separator '/'. Nothing here throws but std::bad_alloc; failures
+// are answered with false and, where a caller shows them, the system's own
+// description of the failure.
 
 #include <cstddef>
 #include <cstdint>
@@ -29,15 +30,28 @@ bool klasor_olustur(const std::string& yol);
 // False when the name is taken, the folder above is missing or the system refuses.
 bool yeni_klasor(const std::string& yol);
 
+// Flushes the folder's own entries to the disk (fsync on the folder), so that a file
+// named or moved into it stays named after a power cut. False, with the system's
+// text in `hata`, when the folder cannot be opened or the flush fails; a file system
+// that has nothing to flush for folders counts as success.
+bool klasoru_esitle(const std::string& klasor, std::string& hata);
+
+// The folder a path lies in: the text before its last '/', "/" for a file at the
+// root, "." for a bare name.
+std::string ust_klasor(const std::string& yol);
+
 // A new file written through a buffer, every system call checked. `ac` creates the
 // file exclusively: it fails when any file, folder or link already has the name, so
-// no existing file is ever truncated and no planted link is followed. `kapat`
-// writes what is buffered, flushes it to the disk (fsync) and closes, and answers
-// true only when all of that succeeded: a full disk or a refused write is never
-// taken for success. A large file is flushed in the background while it is
-// written, so the fsync in `kapat` finds little left to do; a failure of that
-// flush fails `kapat` too. After a failure `hata` describes it (the system's text).
-// The destructor closes an unclosed file without checking; it never deletes it.
+// no existing file is ever truncated and no planted link is followed. `adsiz_ac`
+// creates it unnamed in a folder instead (O_TMPFILE): nothing appears there until
+// `adlandir` gives it a name, and closed or killed unnamed it is gone. `esitle`
+// writes what is buffered and flushes it to the disk (fsync), `kapat` does the same
+// and closes; both answer true only when all of that succeeded: a full disk or a
+// refused write is never taken for success. A large file is flushed in the
+// background while it is written, so the fsync finds little left to do; a failure
+// of that flush fails `esitle` and `kapat` too. After a failure `hata` describes it
+// (the system's text). The destructor closes an unclosed file without checking; it
+// never deletes a named one.
 class YazmaDosyasi {
 public:
     YazmaDosyasi();
@@ -46,21 +60,38 @@ public:
     YazmaDosyasi& operator=(const YazmaDosyasi&) = delete;
 
     bool ac(const std::string& yol);              // false if the name is taken or the folder is missing
+    // False when the folder is missing or refuses; `adsiz_olmaz` then tells whether
+    // its file system has no unnamed files at all (vfat, some network file systems).
+    bool adsiz_ac(const std::string& klasor);
+    bool adsiz_olmaz() const { return adsiz_olmaz_; }
     bool yaz(const void* veri, std::size_t uzunluk);  // false after the first failed write
+    bool esitle();                                // flush, fsync; the file stays open
+    // The path at which the open file reads back (also unnamed: through /proc).
+    std::string okuma_yolu() const;
+    // Gives an unnamed file the name `yol` (linkat), never replacing anything there:
+    // false when the name is taken (a file, folder or link, even dangling) or the
+    // system refuses, and the file stays unnamed.
+    bool adlandir(const std::string& yol);
     bool kapat();                                 // flush, fsync, close; false if any of them failed
     const std::string& hata() const { return hata_; }
 
 private:
     class ArkaBosaltici;
+    bool hazirla();                   // before an open: nothing open yet, the buffer had
+    bool acildi(int fd, bool adsiz);  // takes over what open(2) gave
     bool bosalt();          // writes the buffer out
     bool sisteme_yaz(const char* veri, std::size_t uzunluk);  // all of it, or false
     void arkada_bosalt();  // asks for a background flush of what was written
 
     int fd_ = -1;
-    bool bozuk_ = false;  // a write failed; later writes and kapat fail too
+    bool adsiz_ = false;        // opened by adsiz_ac
+    bool adsiz_olmaz_ = false;  // the last adsiz_ac met a file system without unnamed files
+    bool bozuk_ = false;  // a write or a flush failed; later writes and kapat fail too
+    bool esit_ = false;   // synced, nothing written since
     std::uint64_t yazilan_ = 0;  // bytes handed to the system
     std::uint64_t istenen_ = 0;  // of which a background flush was asked for
     std::unique_ptr<ArkaBosaltici> arka_;
+    std::string yol_;  // the name given to ac
     std::string tampon_;
     std::string hata_;
 };

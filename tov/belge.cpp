@@ -6,11 +6,13 @@
 
 #include <map>
 #include <new>
+#include <set>
 #include <stdexcept>
 #include <string_view>
 
 #include "platform/dosya.h"
 #include "platform/dosya_bilgisi.h"
+#include "platform/kayit_dosyasi.h"
 #include "tov/hata.h"
 #include "tov/metin.h"
 #include "tov/okuma_kaynagi.h"
@@ -25,14 +27,14 @@ namespace {
 // qpdf's own file output does not check its final flush and close.
 class DosyaBorusu : public Pipeline {
 public:
-    explicit DosyaBorusu(platform::YazmaDosyasi& dosya) : Pipeline("cikti", nullptr), dosya_(dosya) {}
+    explicit DosyaBorusu(platform::KayitDosyasi& dosya) : Pipeline("cikti", nullptr), dosya_(dosya) {}
     void write(unsigned char const* veri, size_t uzunluk) override {
         if (!dosya_.yaz(veri, uzunluk)) throw std::runtime_error(dosya_.hata());
     }
     void finish() override {}
 
 private:
-    platform::YazmaDosyasi& dosya_;
+    platform::KayitDosyasi& dosya_;
 };
 
 // A strong save holds kaydetme_kilidi with qpdf's process-wide deflate level at 9.
@@ -98,7 +100,7 @@ void kuyrugu_duzelt(QPDF& belge) {
         kuyruk.replaceKey("/Size", QPDFObjectHandle::newInteger(0));
 }
 
-void yaz(QPDF& belge, platform::YazmaDosyasi& dosya, Rapor& rapor, double taban, double aralik,
+void yaz(QPDF& belge, platform::KayitDosyasi& dosya, Rapor& rapor, double taban, double aralik,
          bool en_iyi, const AraBoru& ara_boru) {
     kuyrugu_duzelt(belge);
     DosyaBorusu boru(dosya);
@@ -197,38 +199,66 @@ int32_t sayfa_sayisi(const std::u16string& yol) {
     return static_cast<int32_t>(belge_ac(yol)->getAllPages().size());
 }
 
+namespace {
+
+// Every save: the file is named only once written, on the disk and checked, and
+// its folder is synced unless the caller syncs it later for many files at once.
+void dosyaya_kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban,
+                    double aralik, bool en_iyi, const AraBoru& ara_boru, bool klasoru_esitlesin) {
+    const std::string hedef = daralt(cikti);
+    try {
+        GucluKayit guclu(en_iyi);
+        // Given up on the way out of this block, it leaves nothing behind.
+        platform::KayitDosyasi dosya;
+        if (!dosya.ac(hedef)) throw std::runtime_error(dosya.hata());
+        const size_t sayfa_adedi = belge.getAllPages().size();
+        yaz(belge, dosya, rapor, taban, aralik, en_iyi, ara_boru);
+        if (!dosya.bitir()) throw std::runtime_error(dosya.hata());
+        yazilani_denetle(dosya.okuma_yolu(), sayfa_adedi);
+        if (!dosya.adlandir()) throw Hata("Dosya kaydedilemedi (" + dosya_adi(cikti) + ").");
+        std::string hata;
+        if (klasoru_esitlesin && !platform::klasoru_esitle(dosya.klasor(), hata)) {
+            // A success that a power cut may undo is not reported as one.
+            platform::dosya_sil(hedef);
+            throw std::runtime_error(hata);
+        }
+    } catch (const Hata&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& e) {
+        bellek_yetmediyse_firlat(e);
+        throw Hata(std::string("Dosya kaydedilemedi: ") + e.what());
+    }
+}
+
+}  // namespace
+
 void kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban, double aralik,
             bool en_iyi) {
-    kaydet(belge, cikti, rapor, taban, aralik, en_iyi, nullptr);
+    dosyaya_kaydet(belge, cikti, rapor, taban, aralik, en_iyi, nullptr, true);
 }
 
 void kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban, double aralik,
             bool en_iyi, const AraBoru& ara_boru) {
-    const std::string hedef = daralt(cikti);
-    const std::string gecici = hedef + ".tmp";
-    bool gecici_bizim = false;  // a file of that name that we did not create is left alone
-    try {
-        GucluKayit guclu(en_iyi);
-        platform::YazmaDosyasi dosya;
-        if (!dosya.ac(gecici)) throw std::runtime_error(dosya.hata());
-        gecici_bizim = true;
-        const size_t sayfa_adedi = belge.getAllPages().size();
-        yaz(belge, dosya, rapor, taban, aralik, en_iyi, ara_boru);
-        if (!dosya.kapat()) throw std::runtime_error(dosya.hata());
-        yazilani_denetle(gecici, sayfa_adedi);
-        if (!platform::yerine_tasi(gecici, hedef))
-            throw Hata("Dosya kaydedilemedi (" + dosya_adi(cikti) + ").");
-    } catch (const Hata&) {
-        if (gecici_bizim) platform::dosya_sil(gecici);
-        throw;
-    } catch (const std::bad_alloc&) {
-        if (gecici_bizim) platform::dosya_sil(gecici);
-        throw;
-    } catch (const std::exception& e) {
-        if (gecici_bizim) platform::dosya_sil(gecici);
-        bellek_yetmediyse_firlat(e);
-        throw Hata(std::string("Dosya kaydedilemedi: ") + e.what());
+    dosyaya_kaydet(belge, cikti, rapor, taban, aralik, en_iyi, ara_boru, true);
+}
+
+void kaydet_klasoru_esitlemeden(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban,
+                                double aralik) {
+    dosyaya_kaydet(belge, cikti, rapor, taban, aralik, false, nullptr, false);
+}
+
+void klasorleri_esitle(const std::vector<std::u16string>& ciktilar) {
+    std::set<std::string> klasorler;
+    for (const auto& cikti : ciktilar) {
+        const std::string klasor = platform::ust_klasor(daralt(cikti));
+        klasorler.insert(platform::ust_klasor(klasor));
+        klasorler.insert(klasor);
     }
+    std::string hata;
+    for (const auto& klasor : klasorler)
+        if (!platform::klasoru_esitle(klasor, hata)) throw Hata("Dosya kaydedilemedi: " + hata);
 }
 
 }  // namespace tov

@@ -2,10 +2,10 @@
 // Opening and safe saving of PDF documents. Every operation of the core opens its
 // inputs with belge_ac and writes every output with kaydet; inputs are only read.
 //
-// A save writes the whole document into the output path plus ".tmp" (created
-// exclusively, in the output's own folder), checks that every byte reached the disk,
-// and only then moves it over the output path. So the output path holds either the
-// complete new document or what it held before, and no ".tmp" file is left behind.
+// A save writes the whole document into a file of the output's own folder that has
+// no name yet, checks that every byte reached the disk, and only then names it. So
+// the output path holds either the complete new document or what it held before, and
+// nothing is left behind, not even by a killed process.
 
 #include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
@@ -18,6 +18,7 @@
 #include <new>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "tov/hata.h"
 #include "tov/rapor.h"
@@ -64,7 +65,11 @@ auto okurken(const std::u16string& yol, Is&& is) -> decltype(is()) {
     }
 }
 
-// Writes `belge` to `cikti` through `cikti` + ".tmp" and a replacing move. Progress
+// Writes `belge` to `cikti` through a platform::KayitDosyasi: unnamed in the output's
+// folder where its file system allows, linked to `cikti` once written, on the disk and
+// checked, never replacing a file there; elsewhere through `cikti` + ".tmp" and a
+// replacing move. Then the folder is synced, so a save that returned survives a power
+// cut, and a killed process leaves nothing (on the ".tmp" way: that file). Progress
 // goes to `rapor` as fractions from `taban` to `taban` + `aralik` (a completed save
 // reports exactly `taban` + `aralik`); a set cancel flag stops the writer. Object
 // streams are generated, the file identifier is fresh, streams are decoded with the
@@ -72,21 +77,34 @@ auto okurken(const std::u16string& yol, Is&& is) -> decltype(is()) {
 // `en_iyi` (the compressor only) adds deflate level 9 and recompression of deflated
 // streams, under kaydetme_kilidi. A trailer without an integer /Size (a repaired
 // file's) is given one first, in memory, since the writer leaves out what is missing.
-// Before the move the written file is opened again without repair and must pass
-// yazilani_denetle. Throws, leaving no temporary file and the output path untouched:
+// Before the name is given the written file is opened again without repair and must
+// pass yazilani_denetle. Throws, leaving no file of its own behind and the output
+// path untouched:
 //   tov::Iptal                   cancelled
 //   "Dosya kaydedilemedi: " + the library's or the system's text
-//                                the temporary file cannot be created (also when a
-//                                file of that name exists: it is left alone), a
-//                                write, flush or close fails (a full disk)
+//                                the file cannot be created (also when a ".tmp" file
+//                                of that name exists: it is left alone), a write,
+//                                flush or close fails (a full disk), the folder
+//                                cannot be synced (the new name is taken back)
 //   "Dosya kaydedilemedi: yazılan dosya yeniden açılamadı."
 //                                the written file fails the check
 //   "Dosya kaydedilemedi (" + name + ")."
-//                                the final move fails
+//                                the name cannot be given: a file, folder or link of
+//                                that name appeared meanwhile, or the move is refused
 // std::bad_alloc passes through unchanged. Afterwards the deflate level is the
 // library default and kaydetme_kilidi is free.
 void kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban, double aralik,
             bool en_iyi);
+
+// kaydet (not `en_iyi`) without the folder sync, for a job that writes many outputs:
+// it calls klasorleri_esitle once after the last, not once a file.
+void kaydet_klasoru_esitlemeden(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban,
+                                double aralik);
+
+// Syncs the folder of each output and the folder above that (a folder made for the
+// outputs is itself new there), each folder once. Throws "Dosya kaydedilemedi: " and
+// the system's text.
+void klasorleri_esitle(const std::vector<std::u16string>& ciktilar);
 
 // Test seam: kaydet with a pipeline of the caller's between the writer and the file
 // (given the file's end, it gives the writer's), to play a writer that writes a

@@ -147,8 +147,9 @@ void bol(const std::u16string& girdi, const std::vector<std::vector<int32_t>>& g
             // qpdf copies each page with what it refers to, but never crosses into
             // another page (a link's target page stays behind).
             for (int32_t no : gruplar[i]) parca_sayfalari.addPage(sayfalar[static_cast<size_t>(no)], false);
-            kaydet(parca, ciktilar[i], rapor, static_cast<double>(i) / g, 1.0 / g, false);
+            kaydet_klasoru_esitlemeden(parca, ciktilar[i], rapor, static_cast<double>(i) / g, 1.0 / g);
         }
+        klasorleri_esitle(ciktilar);
     });
 }
 

@@ -1,4 +1,5 @@
-// Replacing moves, deletion, folder chains and the checked writer, on real files.
+// Replacing moves, deletion, folder chains and syncs, the checked writer and the
+// saved file that is named only when complete, on real files.
 #include "platform/dosya.h"
 
 #include <gtest/gtest.h>
@@ -6,9 +7,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <system_error>
+
+#include "ortak/dosya_sistemi_kancasi.h"
+#include "platform/kayit_dosyasi.h"
 
 namespace {
 
@@ -105,6 +113,75 @@ TEST(Dosya, YazmaDosyasi) {
     EXPECT_FALSE(ikinci.ac(k / "a"));
     EXPECT_FALSE(ikinci.hata().empty());
     EXPECT_EQ(oku(k / "a"), veri);
+}
+
+TEST(Dosya, UstKlasor) {
+    EXPECT_EQ(platform::ust_klasor("/ev/a/b.pdf"), "/ev/a");
+    EXPECT_EQ(platform::ust_klasor("/b.pdf"), "/");
+    EXPECT_EQ(platform::ust_klasor("b.pdf"), ".");
+}
+
+TEST(Dosya, KlasoruEsitle) {
+    Klasor k;
+    std::string hata;
+    EXPECT_TRUE(platform::klasoru_esitle(k.yol, hata));
+    EXPECT_FALSE(platform::klasoru_esitle(k / "yok", hata));
+    EXPECT_EQ(hata, std::generic_category().message(ENOENT));
+    ortak::KlasorEsitlenmez bozuk;
+    EXPECT_FALSE(platform::klasoru_esitle(k.yol, hata));
+    EXPECT_EQ(hata, std::generic_category().message(EIO));
+}
+
+std::vector<std::string> icindekiler(const std::string& klasor) {
+    std::vector<std::string> adlar;
+    for (const auto& girdi : fs::directory_iterator(klasor)) adlar.push_back(girdi.path().filename().string());
+    std::sort(adlar.begin(), adlar.end());
+    return adlar;
+}
+
+// Both ways: unnamed until named (this machine's file system), and through ".tmp"
+// (one without unnamed files, played). The bytes read back before the name is given;
+// a file given up leaves nothing.
+TEST(KayitDosyasi, IkiYol) {
+    const std::string veri(300 * 1024, 'k');  // more than one buffer
+    for (const bool adsiz : {true, false}) {
+        std::optional<ortak::AdsizDosyaYok> gecici_yolu;
+        if (!adsiz) gecici_yolu.emplace();
+        Klasor k;
+        {
+            platform::KayitDosyasi dosya;
+            ASSERT_TRUE(dosya.ac(k / "a.pdf"));
+            EXPECT_EQ(dosya.klasor(), k.yol);
+            ASSERT_TRUE(dosya.yaz(veri.data(), veri.size()));
+            ASSERT_TRUE(dosya.bitir());
+            EXPECT_EQ(oku(dosya.okuma_yolu()), veri);
+            EXPECT_EQ(icindekiler(k.yol), adsiz ? std::vector<std::string>{} : std::vector<std::string>{"a.pdf.tmp"});
+            ASSERT_TRUE(dosya.adlandir());
+        }
+        EXPECT_EQ(icindekiler(k.yol), std::vector<std::string>{"a.pdf"}) << adsiz;
+        EXPECT_EQ(oku(k / "a.pdf"), veri);
+        {
+            platform::KayitDosyasi birakilan;
+            ASSERT_TRUE(birakilan.ac(k / "b.pdf"));
+            ASSERT_TRUE(birakilan.yaz("b", 1));
+            ASSERT_TRUE(birakilan.bitir());
+        }
+        EXPECT_EQ(icindekiler(k.yol), std::vector<std::string>{"a.pdf"}) << adsiz;
+    }
+}
+
+// The unnamed way never replaces: a name taken meanwhile keeps what it holds.
+TEST(KayitDosyasi, AlinmisAd) {
+    Klasor k;
+    if (!ortak::adsiz_dosya_olur(k.yol.c_str())) GTEST_SKIP() << "no unnamed files here";
+    platform::KayitDosyasi dosya;
+    ASSERT_TRUE(dosya.ac(k / "a.pdf"));
+    ASSERT_TRUE(dosya.yaz("yeni", 4));
+    ASSERT_TRUE(dosya.bitir());
+    yaz(k / "a.pdf", "eski");
+    EXPECT_FALSE(dosya.adlandir());
+    EXPECT_EQ(dosya.hata(), std::generic_category().message(EEXIST));
+    EXPECT_EQ(oku(k / "a.pdf"), "eski");
 }
 
 // Large files are flushed in the background while written; the data arrives whole,

@@ -17,9 +17,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 
 #include "ortak/beklemeden.h"
+#include "ortak/dosya_sistemi_kancasi.h"
 #include "ortak/hata_metni.h"
 #include "ortak/ornek_pdf.h"
 #include "ortak/ornek_resim.h"
@@ -34,26 +36,54 @@ using ortak::hata_metni;
 
 std::u16string g(const std::string& s) { return tov::genislet(s); }
 
-// A page whose content stream holds `bayt` bytes of noise: the writer's deflate
-// cannot shrink it, so the output is at least that large.
-void gurultulu_pdf(const std::string& yol, size_t bayt) {
-    auto belge = ortak::ornek_belge({100});
+// Pages whose image streams hold `bayt` bytes of noise each: the writer's deflate
+// cannot shrink them, so the output is at least that large.
+void gurultulu_pdf(const std::string& yol, size_t bayt, size_t sayfa_adedi = 1) {
+    auto belge = ortak::ornek_belge(std::vector<double>(sayfa_adedi, 100));
     std::mt19937 uretec(7);
     std::string gurultu(bayt, '\0');
-    for (auto& c : gurultu) c = static_cast<char>(uretec());
-    QPDFObjectHandle sayfa = belge->getAllPages().at(0);
-    sayfa.getKey("/Resources").replaceKey(
-        "/XObject", QPDFObjectHandle::parse("<< >>"));
-    QPDFObjectHandle resim = belge->newStream(gurultu);
-    resim.getDict().replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
-    resim.getDict().replaceKey("/Subtype", QPDFObjectHandle::newName("/Image"));
-    resim.getDict().replaceKey("/Width", QPDFObjectHandle::newInteger(static_cast<long long>(bayt)));
-    resim.getDict().replaceKey("/Height", QPDFObjectHandle::newInteger(1));
-    resim.getDict().replaceKey("/ColorSpace", QPDFObjectHandle::newName("/DeviceGray"));
-    resim.getDict().replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
-    sayfa.getKey("/Resources").getKey("/XObject").replaceKey("/R", resim);
+    for (QPDFObjectHandle sayfa : belge->getAllPages()) {
+        for (auto& c : gurultu) c = static_cast<char>(uretec());
+        sayfa.getKey("/Resources").replaceKey("/XObject", QPDFObjectHandle::parse("<< >>"));
+        QPDFObjectHandle resim = belge->newStream(gurultu);
+        resim.getDict().replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
+        resim.getDict().replaceKey("/Subtype", QPDFObjectHandle::newName("/Image"));
+        resim.getDict().replaceKey("/Width", QPDFObjectHandle::newInteger(static_cast<long long>(bayt)));
+        resim.getDict().replaceKey("/Height", QPDFObjectHandle::newInteger(1));
+        resim.getDict().replaceKey("/ColorSpace", QPDFObjectHandle::newName("/DeviceGray"));
+        resim.getDict().replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
+        sayfa.getKey("/Resources").getKey("/XObject").replaceKey("/R", resim);
+    }
     ortak::belge_yaz(*belge, yol);
 }
+
+// The names in a folder, sorted.
+std::vector<std::string> icindekiler(const std::string& klasor) {
+    std::vector<std::string> adlar;
+    for (const auto& girdi : std::filesystem::directory_iterator(klasor))
+        adlar.push_back(girdi.path().filename().string());
+    std::sort(adlar.begin(), adlar.end());
+    return adlar;
+}
+
+// Each save test runs both ways a save may take: the unnamed file of this machine's
+// file system, and the ".tmp" file of one without unnamed files (vfat), played.
+struct KayitYolu {
+    const char* ad;
+    bool adsiz;
+};
+constexpr KayitYolu kKayitYollari[] = {{"adsiz", true}, {"gecici", false}};
+
+// Plays a file system without unnamed files while it lives, on the ".tmp" way.
+class Yolda {
+public:
+    explicit Yolda(const KayitYolu& yol) {
+        if (!yol.adsiz) kanca_.emplace();
+    }
+
+private:
+    std::optional<ortak::AdsizDosyaYok> kanca_;
+};
 
 tov::Rapor sessiz_rapor() { return tov::Rapor{}; }
 
@@ -135,21 +165,53 @@ TEST(BelgeAc, BosKullaniciSifresiAcilirVeKayitAyniSifreliKalir) {
 
 // ---- saving -------------------------------------------------------------
 
-TEST(Kaydet, VarOlaniDegistirirGeciciKalmazIlerleme100Biter) {
-    GeciciKlasor k;
-    ortak::ornek_pdf(k / "a.pdf", {100, 200, 300});
-    ortak::dosya_yaz(k / "b.pdf", "eski");
-    auto belge = tov::belge_ac(g(k / "a.pdf"));
-    std::vector<int32_t> yuzdeler;
-    tov::Rapor rapor;
-    rapor.ilerleme = [&](int32_t p) { yuzdeler.push_back(p); };
-    tov::kaydet(*belge, g(k / "b.pdf"), rapor, 0.0, 1.0, false);
-    EXPECT_EQ(ortak::sayfa_genislikleri(k / "b.pdf"), (std::vector<double>{100, 200, 300}));
-    EXPECT_FALSE(std::filesystem::exists(k / "b.pdf.tmp"));
-    ASSERT_FALSE(yuzdeler.empty());
-    EXPECT_EQ(yuzdeler.back(), 100);
-    EXPECT_TRUE(std::is_sorted(yuzdeler.begin(), yuzdeler.end()));
-    EXPECT_TRUE(ortak::qpdf_denetimi(k / "b.pdf"));
+TEST(Kaydet, GeciciKalmazIlerleme100Biter) {
+    for (const auto& yol : kKayitYollari) {
+        Yolda yolda(yol);
+        GeciciKlasor k;
+        ortak::ornek_pdf(k / "a.pdf", {100, 200, 300});
+        auto belge = tov::belge_ac(g(k / "a.pdf"));
+        std::vector<int32_t> yuzdeler;
+        tov::Rapor rapor;
+        rapor.ilerleme = [&](int32_t p) { yuzdeler.push_back(p); };
+        tov::kaydet(*belge, g(k / "b.pdf"), rapor, 0.0, 1.0, false);
+        EXPECT_EQ(ortak::sayfa_genislikleri(k / "b.pdf"), (std::vector<double>{100, 200, 300})) << yol.ad;
+        EXPECT_EQ(icindekiler(k.yol()), (std::vector<std::string>{"a.pdf", "b.pdf"})) << yol.ad;
+        ASSERT_FALSE(yuzdeler.empty());
+        EXPECT_EQ(yuzdeler.back(), 100);
+        EXPECT_TRUE(std::is_sorted(yuzdeler.begin(), yuzdeler.end()));
+        EXPECT_TRUE(ortak::qpdf_denetimi(k / "b.pdf")) << yol.ad;
+    }
+}
+
+// A file that took the output's name meanwhile (another program's, a second
+// instance's) is kept on the unnamed way, and so is a link there, never followed; the
+// ".tmp" way replaces a file as it always did.
+TEST(Kaydet, VarOlanAd) {
+    for (const auto& yol : kKayitYollari) {
+        Yolda yolda(yol);
+        GeciciKlasor k;
+        ortak::ornek_pdf(k / "a.pdf", {100, 200});
+        ortak::dosya_yaz(k / "b.pdf", "eski");
+        ortak::dosya_yaz(k / "kurban", "dokunma");
+        std::filesystem::create_symlink(k / "kurban", k / "bag.pdf");
+        auto belge = tov::belge_ac(g(k / "a.pdf"));
+        auto rapor = sessiz_rapor();
+        if (yol.adsiz) {
+            EXPECT_EQ(hata_metni([&] { tov::kaydet(*belge, g(k / "b.pdf"), rapor, 0.0, 1.0, false); }),
+                      "Dosya kaydedilemedi (b.pdf).");
+            EXPECT_EQ(ortak::dosya_oku(k / "b.pdf"), "eski");
+            EXPECT_EQ(hata_metni([&] { tov::kaydet(*belge, g(k / "bag.pdf"), rapor, 0.0, 1.0, false); }),
+                      "Dosya kaydedilemedi (bag.pdf).");
+            EXPECT_TRUE(std::filesystem::is_symlink(k / "bag.pdf"));
+            EXPECT_EQ(ortak::dosya_oku(k / "kurban"), "dokunma");
+        } else {
+            tov::kaydet(*belge, g(k / "b.pdf"), rapor, 0.0, 1.0, false);
+            EXPECT_EQ(ortak::sayfa_genislikleri(k / "b.pdf"), (std::vector<double>{100, 200}));
+        }
+        EXPECT_EQ(icindekiler(k.yol()), (std::vector<std::string>{"a.pdf", "b.pdf", "bag.pdf", "kurban"}))
+            << yol.ad;
+    }
 }
 
 // The content line of page 0 hex-coded, and run-length coded as one literal run.
@@ -221,9 +283,10 @@ TEST(Kaydet, OlmayanKlasoreYazilamaz) {
     EXPECT_FALSE(std::filesystem::exists(k / "yok"));
 }
 
-// The temporary name is created exclusively: a file or link already standing there
+// The ".tmp" way's name is created exclusively: a file or link already standing there
 // is neither emptied, nor followed, nor deleted.
 TEST(Kaydet, HazirBekleyenGeciciAdaDokunmaz) {
+    ortak::AdsizDosyaYok gecici_yolu;
     GeciciKlasor k;
     ortak::ornek_pdf(k / "a.pdf", {100});
     ortak::dosya_yaz(k / "kurban", "dokunma");
@@ -243,39 +306,86 @@ TEST(Kaydet, HazirBekleyenGeciciAdaDokunmaz) {
 }
 
 TEST(Kaydet, YuzdeOtuzdaIptal) {
-    GeciciKlasor k;
-    ortak::ornek_pdf(k / "a.pdf", std::vector<double>(300, 200));
-    auto belge = tov::belge_ac(g(k / "a.pdf"));
-    std::atomic<bool> iptal{false};
-    int32_t son = -1;
-    tov::Rapor rapor;
-    rapor.iptal = &iptal;
-    rapor.ilerleme = [&](int32_t p) {
-        son = p;
-        if (p >= 30) iptal = true;
-    };
-    try {
-        tov::kaydet(*belge, g(k / "b.pdf"), rapor, 0.0, 1.0, false);
-        ADD_FAILURE() << "iptal edilmedi";
-    } catch (const tov::Iptal& i) {
-        EXPECT_STREQ(i.what(), "İşlem iptal edildi.");
+    for (const auto& yol : kKayitYollari) {
+        Yolda yolda(yol);
+        GeciciKlasor k;
+        ortak::ornek_pdf(k / "a.pdf", std::vector<double>(300, 200));
+        auto belge = tov::belge_ac(g(k / "a.pdf"));
+        std::atomic<bool> iptal{false};
+        int32_t son = -1;
+        tov::Rapor rapor;
+        rapor.iptal = &iptal;
+        rapor.ilerleme = [&](int32_t p) {
+            son = p;
+            if (p >= 30) iptal = true;
+        };
+        try {
+            tov::kaydet(*belge, g(k / "b.pdf"), rapor, 0.0, 1.0, false);
+            ADD_FAILURE() << "iptal edilmedi";
+        } catch (const tov::Iptal& i) {
+            EXPECT_STREQ(i.what(), "İşlem iptal edildi.");
+        }
+        EXPECT_GE(son, 30);
+        EXPECT_LT(son, 100);
+        EXPECT_EQ(icindekiler(k.yol()), (std::vector<std::string>{"a.pdf"})) << yol.ad;
     }
-    EXPECT_GE(son, 30);
-    EXPECT_LT(son, 100);
-    EXPECT_FALSE(std::filesystem::exists(k / "b.pdf"));
-    EXPECT_FALSE(std::filesystem::exists(k / "b.pdf.tmp"));
 }
 
-TEST(Kaydet, TasimaOlmazsaGeciciSilinir) {
+// A process killed in the middle of a large save (the session ends, SIGKILL) leaves
+// the folder exactly as it was on a file system with unnamed files: no output, no
+// temporary file.
+TEST(Kaydet, OldurulenKayitIzBirakmaz) {
     GeciciKlasor k;
-    ortak::ornek_pdf(k / "a.pdf", {100});
-    std::filesystem::create_directory(k / "klasör.pdf");
-    auto belge = tov::belge_ac(g(k / "a.pdf"));
-    auto rapor = sessiz_rapor();
-    EXPECT_EQ(hata_metni([&] { tov::kaydet(*belge, g(k / "klasör.pdf"), rapor, 0.0, 1.0, false); }),
-              "Dosya kaydedilemedi (klasör.pdf).");
-    EXPECT_TRUE(std::filesystem::is_directory(k / "klasör.pdf"));
-    EXPECT_FALSE(std::filesystem::exists(k / "klasör.pdf.tmp"));
+    if (!ortak::adsiz_dosya_olur(k.yol().c_str())) GTEST_SKIP() << "no unnamed files here";
+    gurultulu_pdf(k / "a.pdf", 200'000, 60);  // 12 MB: much of it is on the disk by 30 %
+    const std::vector<std::string> once = icindekiler(k.yol());
+    const pid_t cocuk = ::fork();
+    ASSERT_GE(cocuk, 0);
+    if (cocuk == 0) {
+        auto belge = tov::belge_ac(g(k / "a.pdf"));
+        tov::Rapor rapor;
+        rapor.ilerleme = [](int32_t p) {
+            if (p >= 30) ::kill(::getpid(), SIGKILL);
+        };
+        tov::kaydet(*belge, g(k / "b.pdf"), rapor, 0.0, 1.0, false);
+        ::_exit(0);
+    }
+    int durum = 0;
+    ASSERT_EQ(::waitpid(cocuk, &durum, 0), cocuk);
+    ASSERT_TRUE(WIFSIGNALED(durum));
+    EXPECT_EQ(WTERMSIG(durum), SIGKILL);
+    EXPECT_EQ(icindekiler(k.yol()), once);
+}
+
+TEST(Kaydet, AdVerilemezseDosyaKalmaz) {
+    for (const auto& yol : kKayitYollari) {
+        Yolda yolda(yol);
+        GeciciKlasor k;
+        ortak::ornek_pdf(k / "a.pdf", {100});
+        std::filesystem::create_directory(k / "klasör.pdf");
+        auto belge = tov::belge_ac(g(k / "a.pdf"));
+        auto rapor = sessiz_rapor();
+        EXPECT_EQ(hata_metni([&] { tov::kaydet(*belge, g(k / "klasör.pdf"), rapor, 0.0, 1.0, false); }),
+                  "Dosya kaydedilemedi (klasör.pdf).");
+        EXPECT_TRUE(std::filesystem::is_empty(k / "klasör.pdf"));
+        EXPECT_EQ(icindekiler(k.yol()), (std::vector<std::string>{"a.pdf", "klasör.pdf"})) << yol.ad;
+    }
+}
+
+// A folder that cannot be synced after the name is given makes the save a failure:
+// a power cut could still take the name away. The name is taken back.
+TEST(Kaydet, KlasorEsitlenemezse) {
+    for (const auto& yol : kKayitYollari) {
+        Yolda yolda(yol);
+        GeciciKlasor k;
+        ortak::ornek_pdf(k / "a.pdf", {100});
+        auto belge = tov::belge_ac(g(k / "a.pdf"));
+        auto rapor = sessiz_rapor();
+        ortak::KlasorEsitlenmez bozuk;
+        EXPECT_EQ(hata_metni([&] { tov::kaydet(*belge, g(k / "b.pdf"), rapor, 0.0, 1.0, false); }),
+                  "Dosya kaydedilemedi: " + std::generic_category().message(EIO));
+        EXPECT_EQ(icindekiler(k.yol()), (std::vector<std::string>{"a.pdf"})) << yol.ad;
+    }
 }
 
 // A writer that writes a broken file (here: only its first 100 bytes reach the
@@ -295,18 +405,21 @@ private:
 };
 
 TEST(Kaydet, BozukYazilanDosyaTasinmaz) {
-    GeciciKlasor k;
-    ortak::ornek_pdf(k / "a.pdf", {100, 200});
-    ortak::dosya_yaz(k / "b.pdf", "eski");
-    auto belge = tov::belge_ac(g(k / "a.pdf"));
-    auto rapor = sessiz_rapor();
-    const tov::AraBoru kesen = [](Pipeline& dosya) { return std::make_unique<IlkYuzBayt>(dosya); };
-    EXPECT_EQ(hata_metni([&] { tov::kaydet(*belge, g(k / "b.pdf"), rapor, 0.0, 1.0, false, kesen); }),
-              "Dosya kaydedilemedi: yazılan dosya yeniden açılamadı.");
-    EXPECT_EQ(ortak::dosya_oku(k / "b.pdf"), "eski");
-    EXPECT_FALSE(std::filesystem::exists(k / "b.pdf.tmp"));
-    tov::kaydet(*belge, g(k / "b.pdf"), rapor, 0.0, 1.0, false);
-    EXPECT_EQ(tov::sayfa_sayisi(g(k / "b.pdf")), 2);
+    for (const auto& yol : kKayitYollari) {
+        Yolda yolda(yol);
+        GeciciKlasor k;
+        ortak::ornek_pdf(k / "a.pdf", {100, 200});
+        ortak::dosya_yaz(k / "b.pdf", "eski");
+        auto belge = tov::belge_ac(g(k / "a.pdf"));
+        auto rapor = sessiz_rapor();
+        const tov::AraBoru kesen = [](Pipeline& dosya) { return std::make_unique<IlkYuzBayt>(dosya); };
+        EXPECT_EQ(hata_metni([&] { tov::kaydet(*belge, g(k / "b.pdf"), rapor, 0.0, 1.0, false, kesen); }),
+                  "Dosya kaydedilemedi: yazılan dosya yeniden açılamadı.");
+        EXPECT_EQ(ortak::dosya_oku(k / "b.pdf"), "eski");
+        EXPECT_EQ(icindekiler(k.yol()), (std::vector<std::string>{"a.pdf", "b.pdf"})) << yol.ad;
+        tov::kaydet(*belge, g(k / "c.pdf"), rapor, 0.0, 1.0, false);
+        EXPECT_EQ(tov::sayfa_sayisi(g(k / "c.pdf")), 2);
+    }
 }
 
 // A full disk, played by a file-size limit in a child process: the failed write is
@@ -317,34 +430,36 @@ TEST(Kaydet, DiskDolunca) {
         size_t gurultu;
         rlim_t sinir;
     };
-    for (const Durum d : {Durum{20'000, 4'096}, Durum{2'000'000, 600'000}}) {
-        GeciciKlasor k;
-        gurultulu_pdf(k / "a.pdf", d.gurultu);
-        const pid_t cocuk = ::fork();
-        ASSERT_GE(cocuk, 0);
-        if (cocuk == 0) {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit sinir{d.sinir, d.sinir};
-            ::setrlimit(RLIMIT_FSIZE, &sinir);
-            int kod = 1;
-            try {
-                auto belge = tov::belge_ac(g(k / "a.pdf"));
-                auto rapor = sessiz_rapor();
-                tov::kaydet(*belge, g(k / "b.pdf"), rapor, 0.0, 1.0, false);
-                kod = 2;
-            } catch (const tov::Hata& h) {
-                if (std::string(h.what()).rfind("Dosya kaydedilemedi: ", 0) == 0) kod = 0;
-            } catch (...) {
-                kod = 3;
+    for (const auto& yol : kKayitYollari) {
+        for (const Durum d : {Durum{20'000, 4'096}, Durum{2'000'000, 600'000}}) {
+            Yolda yolda(yol);
+            GeciciKlasor k;
+            gurultulu_pdf(k / "a.pdf", d.gurultu);
+            const pid_t cocuk = ::fork();
+            ASSERT_GE(cocuk, 0);
+            if (cocuk == 0) {
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit sinir{d.sinir, d.sinir};
+                ::setrlimit(RLIMIT_FSIZE, &sinir);
+                int kod = 1;
+                try {
+                    auto belge = tov::belge_ac(g(k / "a.pdf"));
+                    auto rapor = sessiz_rapor();
+                    tov::kaydet(*belge, g(k / "b.pdf"), rapor, 0.0, 1.0, false);
+                    kod = 2;
+                } catch (const tov::Hata& h) {
+                    if (std::string(h.what()).rfind("Dosya kaydedilemedi: ", 0) == 0) kod = 0;
+                } catch (...) {
+                    kod = 3;
+                }
+                ::_exit(kod);
             }
-            ::_exit(kod);
+            int durum = 0;
+            ASSERT_EQ(::waitpid(cocuk, &durum, 0), cocuk);
+            ASSERT_TRUE(WIFEXITED(durum));
+            EXPECT_EQ(WEXITSTATUS(durum), 0) << yol.ad << " sinir " << d.sinir;
+            EXPECT_EQ(icindekiler(k.yol()), (std::vector<std::string>{"a.pdf"})) << yol.ad;
         }
-        int durum = 0;
-        ASSERT_EQ(::waitpid(cocuk, &durum, 0), cocuk);
-        ASSERT_TRUE(WIFEXITED(durum));
-        EXPECT_EQ(WEXITSTATUS(durum), 0) << "sinir " << d.sinir;
-        EXPECT_FALSE(std::filesystem::exists(k / "b.pdf"));
-        EXPECT_FALSE(std::filesystem::exists(k / "b.pdf.tmp"));
     }
 }
 

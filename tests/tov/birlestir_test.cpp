@@ -264,6 +264,7 @@ TEST_F(Birlestir, KagidaSigdir) {
     for (size_t i = 0; i < std::size(durumlar); ++i) {
         const auto& d = durumlar[i];
         pdf_yaz(gecici_ / "tek.pdf", {d.sayfa});
+        std::filesystem::remove(gecici_ / "c.pdf");  // a save never replaces a file
         tov::birlestir({yol("tek.pdf")}, yol("c.pdf"), d.ayar, rapor_);
         const auto olcu = olculer(gecici_ / "c.pdf");
         ASSERT_EQ(olcu.size(), 1u);

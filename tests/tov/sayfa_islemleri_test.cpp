@@ -6,11 +6,14 @@
 #include <qpdf/QPDFObjectHandle.hh>
 
 #include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <system_error>
 #include <utility>
 
+#include "ortak/dosya_sistemi_kancasi.h"
 #include "ortak/hata_metni.h"
 #include "ortak/ornek_pdf.h"
 #include "tov/hata.h"
@@ -192,6 +195,25 @@ TEST(Bol, IkinciParcadaIptalIlkiniBirakir) {
     EXPECT_EQ(ortak::sayfa_genislikleri(o.k / "1.pdf"), (Genislikler{100, 200}));
     EXPECT_FALSE(var(o.k / "2.pdf"));
     EXPECT_FALSE(var(o.k / "2.pdf.tmp"));
+}
+
+// The parts' new folder and the folder above it are synced once, after the last part,
+// not once a part; a sync that fails fails the split, and the parts stay.
+TEST(Bol, KlasorlerBirKezEsitlenir) {
+    Ortam o({100, 200, 300});
+    std::filesystem::create_directory(o.k / "parcalar");
+    const std::vector<std::u16string> ciktilar = {g(o.k / "parcalar/1.pdf"), g(o.k / "parcalar/2.pdf"),
+                                                  g(o.k / "parcalar/3.pdf")};
+    const int once = ortak::klasor_esitlemeleri();
+    tov::bol(g(o.girdi), {{0}, {1}, {2}}, ciktilar, o.rapor);
+    EXPECT_EQ(ortak::klasor_esitlemeleri() - once, 2);
+
+    std::filesystem::remove_all(o.k / "parcalar");
+    std::filesystem::create_directory(o.k / "parcalar");
+    ortak::KlasorEsitlenmez bozuk;
+    EXPECT_EQ(hata_metni([&] { tov::bol(g(o.girdi), {{0}, {1}, {2}}, ciktilar, o.rapor); }),
+              "Dosya kaydedilemedi: " + std::generic_category().message(EIO));
+    EXPECT_EQ(ortak::sayfa_genislikleri(o.k / "parcalar/3.pdf"), (Genislikler{300}));
 }
 
 TEST(Bol, Retler) {

@@ -1,0 +1,60 @@
+#include "platform/kayit_dosyasi.h"
+
+#include <cerrno>
+#include <system_error>
+
+namespace platform {
+
+KayitDosyasi::~KayitDosyasi() {
+    // An unnamed file goes with its descriptor, closed by dosya_ after this.
+    if (!gecici_.empty()) dosya_sil(gecici_);
+}
+
+bool KayitDosyasi::ac(const std::string& hedef) {
+    hedef_ = hedef;
+    klasor_ = ust_klasor(hedef);
+    if (dosya_.adsiz_ac(klasor_)) return true;
+    if (dosya_.adsiz_olmaz() && dosya_.ac(hedef + ".tmp")) {
+        gecici_ = hedef + ".tmp";
+        return true;
+    }
+    hata_ = dosya_.hata();
+    return false;
+}
+
+bool KayitDosyasi::yaz(const void* veri, std::size_t uzunluk) {
+    if (dosya_.yaz(veri, uzunluk)) return true;
+    hata_ = dosya_.hata();
+    return false;
+}
+
+bool KayitDosyasi::bitir() {
+    // The ".tmp" file is closed here (a network file system may report a write only
+    // then); the unnamed one stays open until it has a name, or it would be gone.
+    if (gecici_.empty() ? dosya_.esitle() : dosya_.kapat()) return true;
+    hata_ = dosya_.hata();
+    return false;
+}
+
+std::string KayitDosyasi::okuma_yolu() const { return gecici_.empty() ? dosya_.okuma_yolu() : gecici_; }
+
+bool KayitDosyasi::adlandir() {
+    if (!gecici_.empty()) {
+        if (!yerine_tasi(gecici_, hedef_)) {
+            hata_ = std::generic_category().message(errno);
+            return false;
+        }
+        gecici_.clear();
+        return true;
+    }
+    if (!dosya_.adlandir(hedef_)) {
+        hata_ = dosya_.hata();
+        return false;
+    }
+    if (dosya_.kapat()) return true;
+    hata_ = dosya_.hata();
+    dosya_sil(hedef_);  // the name is ours: it was made just now and replaced nothing
+    return false;
+}
+
+}  // namespace platform
