@@ -39,10 +39,12 @@ void Uygulama::ana_ekran() {
     const float m = std::clamp((W - ICERIK_GENISLIGI) / 2, KENAR_EN_AZ, KENAR_EN_COK);
     const float x0 = m, cw = W - 2 * m;
 
-    if (ui.dugme(ui::kimlik_uret("hakkinda"), {x0 + cw - HAKKINDA_W, UST_DUGME_Y, HAKKINDA_W, UST_DUGME_H},
-                 u"Hakkında", 1, "info", true))
+    if (ui.dugme(ui::kimlik_uret("hakkinda"),
+                 {x0 + cw - HAKKINDA_W, UST_DUGME_Y, HAKKINDA_W, UST_DUGME_H}, u"Hakkında", 1,
+                 "info", true))
         hakkinda_acik = true;
-    if (ui.simge_dugmesi(ui::kimlik_uret("tema"), {x0 + cw - TEMA_SAGDAN, UST_DUGME_Y, UST_DUGME_H, UST_DUGME_H},
+    if (ui.simge_dugmesi(ui::kimlik_uret("tema"),
+                         {x0 + cw - TEMA_SAGDAN, UST_DUGME_Y, UST_DUGME_H, UST_DUGME_H},
                          koyu ? "sun" : "moon", true, koyu ? u"Açık tema" : u"Koyu tema")) {
         tema_secimi = koyu ? 1 : 2;
         ayarlari_yaz();
@@ -73,20 +75,22 @@ void Uygulama::ana_ekran() {
         ui.kenarlik_ciz(kart, ui::karistir(p[4], ui::alfali(vurgu, 0.7f), t), KART_YARICAPI,
                         1 + 0.4f * t);
 
-        ui.dikd_doldur({kart.x + SIMGE_KUTUSU_PAYI, kart.y + SIMGE_KUTUSU_PAYI, SIMGE_KUTUSU, SIMGE_KUTUSU},
-                       ui::alfali(vurgu, 0.08f * t + (koyu ? 0.22f : 0.1f)), 12);
+        ui.dikd_doldur(
+            {kart.x + SIMGE_KUTUSU_PAYI, kart.y + SIMGE_KUTUSU_PAYI, SIMGE_KUTUSU, SIMGE_KUTUSU},
+            ui::alfali(vurgu, 0.08f * t + (koyu ? 0.22f : 0.1f)), 12);
         ui.simge_ciz(arac.simge(), {kart.x + SIMGE_PAYI, kart.y + SIMGE_PAYI, SIMGE, SIMGE},
                      acik_vurgu(vurgu, koyu), 2);
 
-        ui.yazi_yaz({kart.x + KART_YAZI_X, kart.y + 18, kart_w - KART_YAZI_SAG_PAYI, 22}, arac.baslik(),
-                    15, p[5], 600);
+        ui.yazi_yaz({kart.x + KART_YAZI_X, kart.y + 18, kart_w - KART_YAZI_SAG_PAYI, 22},
+                    arac.baslik(), 15, p[5], 600);
         ui.yazi_yaz({kart.x + KART_YAZI_X, kart.y + 44, kart_w - KART_YAZI_SAG_PAYI, 62},
                     arac.aciklama(), 12.5f, p[6], 400, 0, true);
 
         if (ui.tiklandi(id, taban)) araci_ac(&arac);
     }
 
-    const std::size_t satirlar = (araclar.size() + static_cast<std::size_t>(k) - 1) / static_cast<std::size_t>(k);
+    const std::size_t satirlar =
+        (araclar.size() + static_cast<std::size_t>(k) - 1) / static_cast<std::size_t>(k);
     const float v = static_cast<float>(satirlar) * KART_ADIMI + SERIT_PAYI;
     if (H - SERIT_ALT_PAYI > v + SERIT_H) {
         ui.dikd_doldur({x0, v, cw, SERIT_H}, p[15], 12);

@@ -23,12 +23,18 @@ constexpr ui::Dikd GERI{22, 18, 84, 40};
 constexpr ui::Dikd VURGU_KUTUSU{122, 20, 36, 36};
 constexpr ui::Dikd BASLIK_SIMGESI{130, 28, 20, 20};
 constexpr float BASLIK_X = 170, BASLIK_Y = 18, BASLIK_H = 40;
-constexpr float GOVDE_Y = 74, ALT_PAY = 18;       // the main area and the panel start at 74
-constexpr float ARALIK = 18;                      // between the main area and the panel
+constexpr float GOVDE_Y = 74, ALT_PAY = 18;  // the main area and the panel start at 74
+constexpr float ARALIK = 18;                 // between the main area and the panel
 constexpr float PANEL_EN_DAR = 300, PANEL_EN_GENIS = 340, PANEL_ORANI = 0.3f;
 constexpr float PANEL_YARICAPI = 14, IC_PAY = 18;
 constexpr float CALISIRKEN_ALT = 104, BOSTA_ALT = 118;  // height of the panel's bottom block
 constexpr float AYIRAC_YUKARI = 4;
+// The running block, from its top: progress line, bar, elapsed time, "İptal".
+constexpr float ILERLEME_H = 22, CUBUK_Y = 28, CUBUK_H = 8, SURE_Y = 46, SURE_H = 18;
+constexpr float IPTAL_Y = 72, IPTAL_H = 38;
+// The idle block: "Kayıt yeri", the folder row with "Değiştir", the start button.
+constexpr float KAYIT_H = 20, SATIR_Y = 24, SATIR_H = 30, KLASOR_SIMGESI = 18, KLASOR_YAZI_X = 26;
+constexpr float DEGISTIR_W = 78, BASLAT_Y = 44, BASLAT_H = 46;
 
 // While a job runs: a plain track until it has run this long without a first percent.
 constexpr std::uint64_t MESGUL_GECIKMESI_MS = 400;
@@ -42,13 +48,15 @@ constexpr ui::Kimlik DEGISTIR = ui::kimlik_uret("degistir");
 // "m:ss" of the elapsed milliseconds.
 std::u16string sure_metni(std::uint64_t ms) {
     const std::uint64_t sn = ms / 1000;
-    return tov::genislet(std::to_string(sn / 60) + (sn % 60 < 10 ? ":0" : ":") + std::to_string(sn % 60));
+    return tov::genislet(std::to_string(sn / 60) + (sn % 60 < 10 ? ":0" : ":") +
+                         std::to_string(sn % 60));
 }
 
 // Enter belongs to the main window only while no text box's edit has the keyboard focus.
 bool duzenleyici_odakta(const ui::Baglam& ui) {
-    return std::any_of(ui.metin_kutulari.begin(), ui.metin_kutulari.end(),
-                       [](const auto& k) { return k.second.pencere && k.second.pencere->odakta(); });
+    return std::any_of(ui.metin_kutulari.begin(), ui.metin_kutulari.end(), [](const auto& k) {
+        return k.second.pencere && k.second.pencere->odakta();
+    });
 }
 
 }  // namespace
@@ -73,10 +81,11 @@ void Uygulama::arac_basligi() {
     const ui::Renk vurgu = arac_rengi(arac.kimlik());
     ui.dikd_doldur(VURGU_KUTUSU, ui::alfali(vurgu, koyu ? 0.22f : 0.1f), 10);
     ui.simge_ciz(arac.simge(), BASLIK_SIMGESI, acik_vurgu(vurgu, koyu), 2);
-    ui.yazi_yaz({BASLIK_X, BASLIK_Y, W - BASLIK_X - KENAR, BASLIK_H}, arac.baslik(), 20, p[5], 700, 0,
-                false, true);
+    ui.yazi_yaz({BASLIK_X, BASLIK_Y, W - BASLIK_X - KENAR, BASLIK_H}, arac.baslik(), 20, p[5], 700,
+                0, false, true);
 
-    const float pw = std::min(PANEL_EN_GENIS, std::max(PANEL_EN_DAR, PANEL_ORANI * (W - 2 * KENAR)));
+    const float pw =
+        std::min(PANEL_EN_GENIS, std::max(PANEL_EN_DAR, PANEL_ORANI * (W - 2 * KENAR)));
     const float govde_h = H - GOVDE_Y - ALT_PAY;
     const ui::Dikd alan{KENAR, GOVDE_Y, W - 2 * KENAR - ARALIK - pw, govde_h};
     const bool girdi = ui.girdi_acik;
@@ -112,29 +121,36 @@ void Uygulama::arac_ekrani(ui::Dikd r) {
     if (calisiyor) {
         const int yuzde_degeri = yuzde.load();
         const std::uint64_t gecen = simdi_ms() - std::min(simdi_ms(), baslama_ani);
-        ui.yazi_yaz({i.x, by, i.w, 22}, u"İşleniyor…", 13.5f, p[5], 600, 0, false, true);
-        ui.yazi_yaz({i.x, by, i.w, 22}, tov::genislet(std::to_string(yuzde_degeri)) + u"%", 13.5f, p[8], 600, 2,
-                    false, true);
+        ui.yazi_yaz({i.x, by, i.w, ILERLEME_H}, u"İşleniyor…", 13.5f, p[5], 600, 0, false, true);
+        ui.yazi_yaz({i.x, by, i.w, ILERLEME_H}, tov::genislet(std::to_string(yuzde_degeri)) + u"%",
+                    13.5f, p[8], 600, 2, false, true);
         const bool mesgul = yuzde_degeri == 0 && gecen > MESGUL_GECIKMESI_MS;
-        ui.ilerleme_cubugu({i.x, by + 28, i.w, 8}, static_cast<float>(yuzde_degeri) / 100.0f, mesgul);
-        ui.yazi_yaz({i.x, by + 46, i.w, 18}, u"Geçen süre: " + sure_metni(gecen), 12, p[6], 400, 0, false,
-                    true);
-        if (ui.dugme(IPTAL, {i.x, by + 72, i.w, 38}, u"İptal", 1, "x", !iptal_istendi.load()))
+        ui.ilerleme_cubugu({i.x, by + CUBUK_Y, i.w, CUBUK_H},
+                           static_cast<float>(yuzde_degeri) / 100.0f, mesgul);
+        ui.yazi_yaz({i.x, by + SURE_Y, i.w, SURE_H}, u"Geçen süre: " + sure_metni(gecen), 12, p[6],
+                    400, 0, false, true);
+        if (ui.dugme(IPTAL, {i.x, by + IPTAL_Y, i.w, IPTAL_H}, u"İptal", 1, "x",
+                     !iptal_istendi.load()))
             iptal_istendi.exchange(true);
         ui.canli = true;
         return;
     }
 
-    ui.yazi_yaz({i.x, by, i.w, 20}, u"Kayıt yeri", 12, p[6], 400, 0, false, true);
-    const float ry = by + 24;
-    ui.simge_ciz("folder", {i.x, ry + 6, 18, 18}, p[16], 2);
+    ui.yazi_yaz({i.x, by, i.w, KAYIT_H}, u"Kayıt yeri", 12, p[6], 400, 0, false, true);
+    const float ry = by + SATIR_Y;
+    ui.simge_ciz("folder",
+                 {i.x, ry + (SATIR_H - KLASOR_SIMGESI) / 2, KLASOR_SIMGESI, KLASOR_SIMGESI}, p[16],
+                 2);
     // The button comes first, so the frame that ran the picker already shows its choice.
-    if (ui.dugme(DEGISTIR, {i.x + i.w - 78, ry, 78, 30}, u"Değiştir", 2, nullptr, true)) klasor_sec();
-    ui.yazi_yaz({i.x + 26, ry, i.w - 104, 30}, kayit_yeri_metni(), 13.5f, p[5], 500, 0, false, true);
+    if (ui.dugme(DEGISTIR, {i.x + i.w - DEGISTIR_W, ry, DEGISTIR_W, SATIR_H}, u"Değiştir", 2,
+                 nullptr, true))
+        klasor_sec();
+    ui.yazi_yaz({i.x + KLASOR_YAZI_X, ry, i.w - KLASOR_YAZI_X - DEGISTIR_W, SATIR_H},
+                kayit_yeri_metni(), 13.5f, p[5], 500, 0, false, true);
 
     std::u16string neden;
     const bool hazir = arac.dogrula(neden);
-    const ui::Dikd baslat_yeri{i.x, ry + 44, i.w, 46};
+    const ui::Dikd baslat_yeri{i.x, ry + BASLAT_Y, i.w, BASLAT_H};
     if (ui.dugme(BASLAT, baslat_yeri, arac.dugme_yazisi(), 0, nullptr, hazir)) {
         baslat();
         return;

@@ -16,8 +16,8 @@ constexpr float GIRIS_HIZI = 5, CIKIS_HIZI = 3;
 
 // Layout, DIPs.
 constexpr float ILK_Y = 22, ADIM = 52, KUTU_H = 44, KAYMA = 10;
-constexpr float KENAR_PAYI = 60;        // the widest toast leaves this much of the window
-constexpr float YAZI_DISI = 64;         // icon and padding around the text
+constexpr float KENAR_PAYI = 60;  // the widest toast leaves this much of the window
+constexpr float YAZI_DISI = 64;   // icon and padding around the text
 constexpr float SIMGE_X = 16, SIMGE_Y = 13, SIMGE = 18, YAZI_X = 44, YAZI_SAG_PAYI = 12;
 constexpr float YARICAP = 12;
 
@@ -37,7 +37,8 @@ Gorunum gorunum(int tur) {
 float opaklik(std::uint64_t simdi, std::uint64_t olusma) {
     const float s = static_cast<float>(simdi - std::min(simdi, olusma)) / 1000.0f;
     const float sure = static_cast<float>(OMUR_MS) / 1000.0f;
-    return std::clamp(std::min(1.0f, GIRIS_HIZI * s) * std::min(1.0f, CIKIS_HIZI * (sure - s)), 0.0f, 1.0f);
+    return std::clamp(std::min(1.0f, GIRIS_HIZI * s) * std::min(1.0f, CIKIS_HIZI * (sure - s)),
+                      0.0f, 1.0f);
 }
 
 bool suresi_doldu(std::uint64_t simdi, std::uint64_t olusma) {
@@ -82,7 +83,8 @@ void Uygulama::bildirimleri_ciz() {
         ui.golge_ciz(kutu, YARICAP, 1.5f * o);
         ui.dikd_doldur(kutu, ui::alfali(p[1], o), YARICAP);
         ui.kenarlik_ciz(kutu, ui::alfali(renk, 0.6f * o), YARICAP, 1.2f);
-        ui.simge_ciz(g.simge, {kutu.x + SIMGE_X, kutu.y + SIMGE_Y, SIMGE, SIMGE}, ui::alfali(renk, o), 2);
+        ui.simge_ciz(g.simge, {kutu.x + SIMGE_X, kutu.y + SIMGE_Y, SIMGE, SIMGE},
+                     ui::alfali(renk, o), 2);
         ui.yazi_yaz({kutu.x + YAZI_X, kutu.y, kutu.w - YAZI_X - YAZI_SAG_PAYI, KUTU_H}, b.metin, 13,
                     ui::alfali(p[5], o), 500, 0, false, true);
 

@@ -31,8 +31,8 @@ void Uygulama::birakma_katmani() {
     ui.cerceve_ciz(f, ui::alfali(c, a), CERCEVE_YARICAPI, CERCEVE_KALINLIGI);
 
     ui.daire_doldur(W / 2, H / 2 - DAIRE_YUKARI, DAIRE_YARICAPI, ui::alfali(c, 0.12f * a));
-    ui.simge_ciz(birakma_uygun ? "upload" : "alert", {W / 2 - SIMGE / 2, H / 2 - SIMGE_YUKARI, SIMGE, SIMGE},
-                 ui::alfali(c, a), 1.8f);
+    ui.simge_ciz(birakma_uygun ? "upload" : "alert",
+                 {W / 2 - SIMGE / 2, H / 2 - SIMGE_YUKARI, SIMGE, SIMGE}, ui::alfali(c, a), 1.8f);
 
     std::u16string yazi;
     if (birakma_uygun)
@@ -41,7 +41,8 @@ void Uygulama::birakma_katmani() {
     else if (!gecerli_arac)
         yazi = u"PDF veya resim dosyası bırakın";
     else
-        yazi = gecerli_arac->pdf_alir() ? u"Bu araç yalnız PDF kabul eder" : u"Bu araç yalnız resim kabul eder";
-    ui.yazi_yaz({CERCEVE_PAYI, H / 2 + YAZI_ASAGI, W - 2 * CERCEVE_PAYI, YAZI_H}, yazi, 18, ui::alfali(p[5], a),
-                600, 1, false, true);
+        yazi = gecerli_arac->pdf_alir() ? u"Bu araç yalnız PDF kabul eder"
+                                        : u"Bu araç yalnız resim kabul eder";
+    ui.yazi_yaz({CERCEVE_PAYI, H / 2 + YAZI_ASAGI, W - 2 * CERCEVE_PAYI, YAZI_H}, yazi, 18,
+                ui::alfali(p[5], a), 600, 1, false, true);
 }

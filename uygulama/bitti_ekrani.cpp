@@ -22,7 +22,10 @@ constexpr float KUCULME_PAYI = 60, EN_KUCUK_OLCEK = 0.55f;
 constexpr float ROZET_Y = 48, ROZET_DIS = 34, ROZET_IC = 24, ROZET_SIMGESI = 26;
 constexpr float BASLIK_Y = 96, BASLIK_H = 30, MESAJ_ARALIGI = 32, MESAJ_ALTI = 4 + 14;
 constexpr float OLCU_KUTUSU_H = 112, OLCU_KUTUSU_ALTI = 126, OLCU_PAYI = 14;
-constexpr float KART_H = 52;
+constexpr float KAZANC_Y = 12, KAZANC_H = 26, SATIRLAR_Y = 44, SATIRLAR_H = 56;
+constexpr float KART_H = 52, KART_SIMGESI = 20, KART_SIMGE_X = 14, KART_YAZI_X = 44,
+                KART_YAZI_SAGI = 10;
+constexpr float KART_AD_Y = 7, KART_AD_H = 20, KART_AYRINTI_Y = 26, KART_AYRINTI_H = 18;
 constexpr float UZUN_DUGMELER = 144, KISA_DUGMELER = 92;  // the button block's height
 constexpr float ANA_DUGME_H = 44, DUGME_H = 40, DUGME_ADIMI = 48;
 constexpr float YAN_YANA_ORANI = 0.55f, YAN_YANA_ARALIK = 8;
@@ -35,15 +38,16 @@ constexpr ui::Kimlik YENI = ui::kimlik_uret("s_yeni");
 
 // One size bar in the rows rectangle c, which it moves down by one row. A result larger
 // than its input has oran above 1 and a bar longer than its track.
-void olcu_cubugu(ui::Baglam& ui, ui::Dikd& c, std::u16string_view etiket, std::uint64_t bayt, double oran,
-                 ui::Renk renk) {
+void olcu_cubugu(ui::Baglam& ui, ui::Dikd& c, std::u16string_view etiket, std::uint64_t bayt,
+                 double oran, ui::Renk renk) {
     const auto& p = ui.tema.renkler;
     ui.yazi_yaz({c.x, c.y, OLCU_ETIKETI, 24}, etiket, 12, p[6], 400, 0, false, true);
-    ui.yazi_yaz({c.x + c.w - OLCU_YAZISI, c.y, OLCU_YAZISI, 24}, tov::genislet(tov::boyut_metni(bayt)), 12,
-                p[5], 600, 2, false, true);
+    ui.yazi_yaz({c.x + c.w - OLCU_YAZISI, c.y, OLCU_YAZISI, 24},
+                tov::genislet(tov::boyut_metni(bayt)), 12, p[5], 600, 2, false, true);
     const float iz = c.w - IZ_PAYI;
     ui.dikd_doldur({c.x + IZ_X, c.y + 7, iz, 10}, p[3], 5);
-    ui.dikd_doldur({c.x + IZ_X, c.y + 7, std::max(10.0f, iz * static_cast<float>(oran)), 10}, renk, 5);
+    ui.dikd_doldur({c.x + IZ_X, c.y + 7, std::max(10.0f, iz * static_cast<float>(oran)), 10}, renk,
+                   5);
     c.y += OLCU_SATIRI;
     c.h -= OLCU_SATIRI;
 }
@@ -73,9 +77,10 @@ void Uygulama::bitti_ekrani(ui::Dikd r) {
         ui.dikd_doldur({x, c, w, OLCU_KUTUSU_H}, p[2], 12);
         const double q = static_cast<double>(sonuc.sonra) / static_cast<double>(sonuc.once);
         const long kazanc = std::lround((1 - q) * 100);
-        ui.yazi_yaz({x + OLCU_PAYI, c + 12, w - 2 * OLCU_PAYI, 26}, u"%" + tov::genislet(std::to_string(kazanc)) + u" küçüldü",
-                    18, p[14], 700, 0, false, true);
-        ui::Dikd satirlar{x + OLCU_PAYI, c + 44, w - 2 * OLCU_PAYI, 56};
+        ui.yazi_yaz({x + OLCU_PAYI, c + KAZANC_Y, w - 2 * OLCU_PAYI, KAZANC_H},
+                    u"%" + tov::genislet(std::to_string(kazanc)) + u" küçüldü", 18, p[14], 700, 0,
+                    false, true);
+        ui::Dikd satirlar{x + OLCU_PAYI, c + SATIRLAR_Y, w - 2 * OLCU_PAYI, SATIRLAR_H};
         olcu_cubugu(ui, satirlar, u"Önce", sonuc.once, 1, p[7]);
         olcu_cubugu(ui, satirlar, u"Sonra", sonuc.sonra, q, p[14]);
         c += OLCU_KUTUSU_ALTI;
@@ -93,10 +98,15 @@ void Uygulama::bitti_ekrani(ui::Dikd r) {
         const std::u16string ayrinti =
             coklu_cikti ? tov::genislet(std::to_string(sonuc.ciktilar.size())) + u" dosya"
                         : tov::genislet(tov::boyut_metni(tov::dosya_boyutu(hedef)));
-        ui.simge_ciz(coklu_cikti ? "folder" : "file-pdf", {x + 14, c + 16, 20, 20}, p[16], 2);
-        ui.yazi_yaz({x + 44, c + 7, w - 54, 20}, ad, 13, p[5], 500, 0, false, true);
-        ui.yazi_yaz({x + 44, c + 26, w - 54, 18}, ayrinti + u"  ·  " + kayit_yeri_metni(), 11.5f, p[6], 400, 0,
+        ui.simge_ciz(
+            coklu_cikti ? "folder" : "file-pdf",
+            {x + KART_SIMGE_X, c + (KART_H - KART_SIMGESI) / 2, KART_SIMGESI, KART_SIMGESI}, p[16],
+            2);
+        const float yazi_w = w - KART_YAZI_X - KART_YAZI_SAGI;
+        ui.yazi_yaz({x + KART_YAZI_X, c + KART_AD_Y, yazi_w, KART_AD_H}, ad, 13, p[5], 500, 0,
                     false, true);
+        ui.yazi_yaz({x + KART_YAZI_X, c + KART_AYRINTI_Y, yazi_w, KART_AYRINTI_H},
+                    ayrinti + u"  ·  " + kayit_yeri_metni(), 11.5f, p[6], 400, 0, false, true);
     }
 
     const bool uzun = h >= gereken;
@@ -106,11 +116,14 @@ void Uygulama::bitti_ekrani(ui::Dikd r) {
                               : ui::Dikd{x + YAN_YANA_ORANI * w + YAN_YANA_ARALIK, b,
                                          w - YAN_YANA_ORANI * w - YAN_YANA_ARALIK, DUGME_H};
     if (cikti_var) {
-        if (ui.dugme(AC, {x, y + h - v, w, ANA_DUGME_H}, coklu_cikti ? u"Klasörü Aç" : u"Dosyayı Aç", 0,
+        if (ui.dugme(AC, {x, y + h - v, w, ANA_DUGME_H},
+                     coklu_cikti ? u"Klasörü Aç" : u"Dosyayı Aç", 0,
                      coklu_cikti ? "folder-open" : "external-link", true))
             dosya_acici(hedef);
-        const ui::Dikd goster_yeri = uzun ? ui::Dikd{x, b, w, DUGME_H} : ui::Dikd{x, b, YAN_YANA_ORANI * w, DUGME_H};
-        if (ui.dugme(GOSTER, goster_yeri, uzun ? u"Klasörde Göster" : u"Klasörde", 1, "folder", true))
+        const ui::Dikd goster_yeri =
+            uzun ? ui::Dikd{x, b, w, DUGME_H} : ui::Dikd{x, b, YAN_YANA_ORANI * w, DUGME_H};
+        if (ui.dugme(GOSTER, goster_yeri, uzun ? u"Klasörde Göster" : u"Klasörde", 1, "folder",
+                     true))
             klasorde_gosterici(hedef);
     } else {
         yeni_yeri = {x, y + h - DUGME_H, w, DUGME_H};

@@ -46,12 +46,14 @@ void Uygulama::hakkinda() {
     const ui::Dikd panel = *panel_yeri;
     const auto& p = ui.tema.renkler;
 
-    ui::Dikd c{panel.x + IC_PAY_X, panel.y + IC_PAY_Y, PANEL_W - 2 * IC_PAY_X, PANEL_H - 2 * IC_PAY_Y};
+    ui::Dikd c{panel.x + IC_PAY_X, panel.y + IC_PAY_Y, PANEL_W - 2 * IC_PAY_X,
+               PANEL_H - 2 * IC_PAY_Y};
     ui.dikd_doldur({c.x, c.y, KUTU, KUTU}, p[8], 14);
     const float sp = (KUTU - KUTU_SIMGESI) / 2;
     ui.simge_ciz("file-stack", {c.x + sp, c.y + sp, KUTU_SIMGESI, KUTU_SIMGESI}, ui::BEYAZ, 2);
     // No line stands under the name, so it is centred beside the tile.
-    ui.yazi_yaz({c.x + BASLIK_X, c.y, c.w - BASLIK_X, KUTU}, u"PDF Tovuske", 19, p[5], 700, 0, false, true);
+    ui.yazi_yaz({c.x + BASLIK_X, c.y, c.w - BASLIK_X, KUTU}, u"PDF Tovuske", 19, p[5], 700, 0,
+                false, true);
     c.y += BASLIK_ALTI;
     c.h -= BASLIK_ALTI;
 
@@ -62,9 +64,11 @@ void Uygulama::hakkinda() {
                  u"C++ ile yazıldı; arayüzünü Qt üzerinde her karede kendisi çizer. PDF motorları: "
                  u"PDFium (BSD) ve qpdf (Apache 2.0); libjpeg-turbo, zlib ve Lucide simgeleri "
                  u"kullanıldı.");
-    ui.yazi_yaz({c.x, c.y, c.w, 20}, u"İnsan fikri, yapay zeka emeği.", 12, p[7], 400, 1, false, true);
+    ui.yazi_yaz({c.x, c.y, c.w, 20}, u"İnsan fikri, yapay zeka emeği.", 12, p[7], 400, 1, false,
+                true);
 
-    const ui::Dikd kapat{c.x + c.w / 2 - KAPAT_W / 2, panel.y + PANEL_H - KAPAT_ALTTAN, KAPAT_W, KAPAT_H};
+    const ui::Dikd kapat{c.x + c.w / 2 - KAPAT_W / 2, panel.y + PANEL_H - KAPAT_ALTTAN, KAPAT_W,
+                         KAPAT_H};
     if (ui.dugme(KAPAT, kapat, u"Kapat", 0, nullptr, true) || ui.tus_basildi(platform::TUS_KACIS))
         hakkinda_acik = false;
     if (yanina_tiklandi(ui, PANEL, ARKA_PLAN, panel)) hakkinda_acik = false;

@@ -27,7 +27,8 @@ std::optional<ui::Dikd> modal_panel_ciz(ui::Baglam& ui, ui::Kimlik solma, bool a
     return panel;
 }
 
-bool yanina_tiklandi(ui::Baglam& ui, ui::Kimlik panel_kimligi, ui::Kimlik arka_plan, ui::Dikd panel) {
+bool yanina_tiklandi(ui::Baglam& ui, ui::Kimlik panel_kimligi, ui::Kimlik arka_plan,
+                     ui::Dikd panel) {
     ui.basili(panel_kimligi, panel);
     return ui.tiklandi(arka_plan, {0, 0, ui.boyut.w, ui.boyut.h}) && !icinde(ui.fare, panel);
 }

@@ -16,4 +16,5 @@ std::optional<ui::Dikd> modal_panel_ciz(ui::Baglam& ui, ui::Kimlik solma, bool a
 // Call after the panel's own widgets. True for a click beside the panel: pressed on the
 // scrim (under arka_plan) and released beside the panel. A press on the panel's background
 // is kept by the panel (under panel_kimligi), so letting go beside it closes nothing.
-bool yanina_tiklandi(ui::Baglam& ui, ui::Kimlik panel_kimligi, ui::Kimlik arka_plan, ui::Dikd panel);
+bool yanina_tiklandi(ui::Baglam& ui, ui::Kimlik panel_kimligi, ui::Kimlik arka_plan,
+                     ui::Dikd panel);

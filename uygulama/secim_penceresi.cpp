@@ -42,11 +42,13 @@ void Uygulama::secim_penceresi() {
     const ui::Dikd panel = *panel_yeri;
     const auto& p = ui.tema.renkler;
 
-    ui.yazi_yaz({panel.x + IC_PAY, panel.y + SORU_Y, IC_W, SORU_H}, u"Bu PDF ile ne yapmak istersin?", 17,
-                p[5], 700, 0, false, true);
-    const std::u16string ad =
-        secim_bekleyen.empty() ? std::u16string() : tov::genislet(tov::dosya_adi(secim_bekleyen.front()));
-    ui.yazi_yaz({panel.x + IC_PAY, panel.y + AD_Y, IC_W, AD_H}, ad, 12.5f, p[6], 400, 0, false, true);
+    ui.yazi_yaz({panel.x + IC_PAY, panel.y + SORU_Y, IC_W, SORU_H},
+                u"Bu PDF ile ne yapmak istersin?", 17, p[5], 700, 0, false, true);
+    const std::u16string ad = secim_bekleyen.empty()
+                                  ? std::u16string()
+                                  : tov::genislet(tov::dosya_adi(secim_bekleyen.front()));
+    ui.yazi_yaz({panel.x + IC_PAY, panel.y + AD_Y, IC_W, AD_H}, ad, 12.5f, p[6], 400, 0, false,
+                true);
 
     for (std::size_t i = 0; i < SUNULANLAR.size(); ++i) {
         const auto sira = static_cast<std::size_t>(SUNULANLAR[i]);
@@ -54,8 +56,8 @@ void Uygulama::secim_penceresi() {
         Arac& arac = *araclar[sira];
         const float sutun = static_cast<float>(i % SATIRDAKI_KUTU);
         const float satir = static_cast<float>(i / SATIRDAKI_KUTU);
-        const ui::Dikd kutu{panel.x + IC_PAY + sutun * KUTU_ADIMI_X, panel.y + KUTULAR_Y + satir * KUTU_ADIMI_Y,
-                            KUTU_W, KUTU_H};
+        const ui::Dikd kutu{panel.x + IC_PAY + sutun * KUTU_ADIMI_X,
+                            panel.y + KUTULAR_Y + satir * KUTU_ADIMI_Y, KUTU_W, KUTU_H};
         // Ids of their own: under the fade's id a tile would pull the fade back toward 0.
         const ui::Kimlik id = ui::kimlik_uret("secim_arac", i);
         const bool ustunde = ui.uzerinde(id, kutu);
@@ -65,10 +67,11 @@ void Uygulama::secim_penceresi() {
 
         ui.dikd_doldur(kutu, ui::karistir(p[2], ui::alfali(vurgu, 0.12f), t), 12);
         ui.kenarlik_ciz(kutu, ui::karistir(p[3], vurgu, t), 12, 1);
-        ui.simge_ciz(arac.simge(), {kutu.x + KUTU_W / 2 - SIMGE / 2, kutu.y + SIMGE_Y, SIMGE, SIMGE},
+        ui.simge_ciz(arac.simge(),
+                     {kutu.x + KUTU_W / 2 - SIMGE / 2, kutu.y + SIMGE_Y, SIMGE, SIMGE},
                      acik_vurgu(vurgu, ui.tema.koyu), 2);
-        ui.yazi_yaz({kutu.x, kutu.y + AD_YAZI_Y, KUTU_W, AD_YAZI_H}, arac.baslik(), 12.5f, p[5], 500, 1,
-                    false, true);
+        ui.yazi_yaz({kutu.x, kutu.y + AD_YAZI_Y, KUTU_W, AD_YAZI_H}, arac.baslik(), 12.5f, p[5],
+                    500, 1, false, true);
 
         if (ui.tiklandi(id, kutu)) {
             const std::vector<std::u16string> dosyalar = std::move(secim_bekleyen);

@@ -18,7 +18,8 @@ std::vector<sahte::Kayit> kartlar(const EkranDuzenegi& d) {
 }
 
 constexpr std::u16string_view GIZLILIK =
-    u"Tüm işlemler bu bilgisayarda yapılır. Dosyaların hiçbir yere gönderilmez, internet bağlantısı "
+    u"Tüm işlemler bu bilgisayarda yapılır. Dosyaların hiçbir yere gönderilmez, internet "
+    u"bağlantısı "
     u"gerekmez.";
 
 TEST(AnaEkran, SutunlarIcerikGenisligineGore) {
@@ -40,7 +41,8 @@ TEST(AnaEkran, SutunlarIcerikGenisligineGore) {
         for (const auto& kart : k) xler.insert(kart.r.x);
         EXPECT_EQ(static_cast<int>(xler.size()), t.sutun) << t.pencere;
         EXPECT_FLOAT_EQ(*xler.begin(), t.x0) << t.pencere;
-        EXPECT_FLOAT_EQ(k[0].r.w, (t.icerik - 16.0f * static_cast<float>(t.sutun - 1)) / static_cast<float>(t.sutun))
+        EXPECT_FLOAT_EQ(k[0].r.w, (t.icerik - 16.0f * static_cast<float>(t.sutun - 1)) /
+                                      static_cast<float>(t.sutun))
             << t.pencere;
         // Card i sits at column i mod k, row i div k.
         EXPECT_FLOAT_EQ(k[static_cast<std::size_t>(t.sutun)].r.y, 114 + 134) << t.pencere;
@@ -50,14 +52,16 @@ TEST(AnaEkran, SutunlarIcerikGenisligineGore) {
 
 TEST(AnaEkran, GizlilikSeridiYalnizYerVarsa) {
     // Four columns make two rows of cards, so the strip would start at 388.
-    for (const auto& [yukseklik, var] : std::vector<std::pair<float, bool>>{{492, false}, {493, true}}) {
+    for (const auto& [yukseklik, var] :
+         std::vector<std::pair<float, bool>>{{492, false}, {493, true}}) {
         EkranDuzenegi d(1200, yukseklik);
         d.kare();
         const sahte::Kayit* serit = d.yazi(GIZLILIK);
         ASSERT_EQ(serit != nullptr, var) << yukseklik;
         if (var) {
             EXPECT_FLOAT_EQ(serit->r.x, 50 + 50);
-            EXPECT_FLOAT_EQ(serit->r.y, 388 + (54 - sahte::satir_yuksekligi(13)) / 2) << "centred in the strip";
+            EXPECT_FLOAT_EQ(serit->r.y, 388 + (54 - sahte::satir_yuksekligi(13)) / 2)
+                << "centred in the strip";
         }
     }
 }
@@ -65,8 +69,9 @@ TEST(AnaEkran, GizlilikSeridiYalnizYerVarsa) {
 TEST(AnaEkran, YazilarVeKartinAcilmasi) {
     EkranDuzenegi d;
     d.kare();
-    for (std::u16string_view metin : {u"PDF Tovuske", u"Yapmak istediğin işlemi seç ya da dosyaları pencereye bırak",
-                                      u"Hakkında", u"Sayfa Döndür", u"Tüm veya seçili sayfaları 90° / 180° döndür"})
+    for (std::u16string_view metin :
+         {u"PDF Tovuske", u"Yapmak istediğin işlemi seç ya da dosyaları pencereye bırak",
+          u"Hakkında", u"Sayfa Döndür", u"Tüm veya seçili sayfaları 90° / 180° döndür"})
         EXPECT_NE(d.yazi(metin), nullptr) << std::string(metin.begin(), metin.end());
 
     const sahte::Kayit kart = kartlar(d)[3];
@@ -105,14 +110,16 @@ struct Hakkinda : ::testing::Test {
 };
 
 TEST_F(Hakkinda, Yazilari) {
-    for (std::u16string_view metin : {u"PDF Tovuske", u"Gizlilik", u"Yapım", u"İnsan fikri, yapay zeka emeği.", u"Kapat",
-                                      u"Dosyaların bilgisayarından çıkmaz. Program internete bağlanmaz, hesap "
-                                      u"istemez, reklam içermez."})
+    for (std::u16string_view metin :
+         {u"PDF Tovuske", u"Gizlilik", u"Yapım", u"İnsan fikri, yapay zeka emeği.", u"Kapat",
+          u"Dosyaların bilgisayarından çıkmaz. Program internete bağlanmaz, hesap "
+          u"istemez, reklam içermez."})
         EXPECT_NE(d.yazi(metin), nullptr) << std::string(metin.begin(), metin.end());
     bool ikinci_cumle = false;
     for (const auto& k : d.yazilar())
-        ikinci_cumle |= k.metin.ends_with(u"PDF motorları: PDFium (BSD) ve qpdf (Apache 2.0); libjpeg-turbo, zlib ve "
-                                          u"Lucide simgeleri kullanıldı.");
+        ikinci_cumle |= k.metin.ends_with(
+            u"PDF motorları: PDFium (BSD) ve qpdf (Apache 2.0); libjpeg-turbo, zlib ve "
+            u"Lucide simgeleri kullanıldı.");
     EXPECT_TRUE(ikinci_cumle);
 }
 

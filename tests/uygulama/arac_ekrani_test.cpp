@@ -45,17 +45,18 @@ TEST_F(AracEkrani, SeceneklerVeKayitYeri) {
     EXPECT_FLOAT_EQ(s.y, 92);
     EXPECT_FLOAT_EQ(s.w, IC_W);
     EXPECT_FLOAT_EQ(s.h, IC_ALT - 118 - 92);
-    for (std::u16string_view metin : {u"Kayıt yeri", u"Çıktılar", u"Değiştir", u"Sayfaları Sil ve Kaydet"})
+    for (std::u16string_view metin :
+         {u"Kayıt yeri", u"Çıktılar", u"Değiştir", u"Sayfaları Sil ve Kaydet"})
         EXPECT_NE(d.yazi(metin), nullptr) << std::string(metin.begin(), metin.end());
 }
 
 TEST(KayitYeri, KlasorunSonAdi) {
     EkranDuzenegi d;
-    for (const auto& [klasor, metin] : std::vector<std::pair<std::u16string, std::u16string>>{
-             {u"", u"İndirilenler"},
-             {u"/ev/ben/Çıktılar", u"Çıktılar"},
-             {u"D:\\Çıktılar", u"Çıktılar"},
-             {u"Belgeler", u"Belgeler"}}) {
+    for (const auto& [klasor, metin] :
+         std::vector<std::pair<std::u16string, std::u16string>>{{u"", u"İndirilenler"},
+                                                                {u"/ev/ben/Çıktılar", u"Çıktılar"},
+                                                                {u"D:\\Çıktılar", u"Çıktılar"},
+                                                                {u"Belgeler", u"Belgeler"}}) {
         d.u.kayit_klasoru = klasor;
         EXPECT_EQ(d.u.kayit_yeri_metni(), metin);
     }
@@ -84,7 +85,8 @@ TEST_F(AracEkrani, CalisirkenIlerlemeSureVeIptal) {
     // For the first 400 ms at 0 % the plain track, then the busy stripe (drawn clipped).
     auto mesgul = [&] {
         for (const sahte::Kayit& k : d.durum->kayitlar)
-            if (k.tur == sahte::Tur::doldur && k.kirpik && k.kirpma.w == IC_W && k.kirpma.h == 8) return true;
+            if (k.tur == sahte::Tur::doldur && k.kirpik && k.kirpma.w == IC_W && k.kirpma.h == 8)
+                return true;
         return false;
     };
     EXPECT_FALSE(mesgul());

@@ -7,7 +7,9 @@
 namespace {
 
 // The text record of a toast and the box it stands in (the text starts 44 into it).
-const sahte::Kayit* bildirim(const EkranDuzenegi& d, std::u16string_view metin) { return d.yazi(metin); }
+const sahte::Kayit* bildirim(const EkranDuzenegi& d, std::u16string_view metin) {
+    return d.yazi(metin);
+}
 
 TEST(Bildirimler, OmruVeSolmasi) {
     EkranDuzenegi d;

@@ -29,8 +29,8 @@ TEST(BirakmaKatmani, BesDurum) {
         const ui::Renk beklenen = d.u.ui.tema.renkler[t.uygun ? 8 : 12];
         bool cerceve = false;
         for (const sahte::Kayit& k : d.durum->kayitlar)
-            cerceve |= k.tur == sahte::Tur::ciz && k.cizgi == platform::Cizgi::kesikli && k.renk.r == beklenen.r &&
-                       k.renk.g == beklenen.g && k.renk.b == beklenen.b;
+            cerceve |= k.tur == sahte::Tur::ciz && k.cizgi == platform::Cizgi::kesikli &&
+                       k.renk.r == beklenen.r && k.renk.g == beklenen.g && k.renk.b == beklenen.b;
         EXPECT_TRUE(cerceve) << t.arac << t.uygun;
     }
 }

@@ -20,7 +20,9 @@ struct BittiEkrani : ::testing::Test {
             acilanlar.emplace_back(yol);
             return true;
         };
-        d.u.klasorde_gosterici = [this](std::u16string_view yol) { gosterilenler.emplace_back(yol); };
+        d.u.klasorde_gosterici = [this](std::u16string_view yol) {
+            gosterilenler.emplace_back(yol);
+        };
         d.u.araci_ac(d.araclar[5]);
     }
     void goster(IsSonucu sonuc) {
@@ -37,9 +39,10 @@ TEST_F(BittiEkrani, SikistirmaBoyutlari) {
     s.once = 4'000'000;
     s.sonra = 1'000'000;
     goster(s);
-    for (std::u16string_view metin : {u"Tamamlandı", u"PDF sıkıştırıldı.", u"%75 küçüldü", u"Önce", u"Sonra",
-                                      u"3,8 MB", u"977 KB", u"Sikistir_1.pdf", u"0 KB  ·  İndirilenler", u"Dosyayı Aç",
-                                      u"Klasörde Göster", u"Yeni İşlem"})
+    for (std::u16string_view metin :
+         {u"Tamamlandı", u"PDF sıkıştırıldı.", u"%75 küçüldü", u"Önce", u"Sonra", u"3,8 MB",
+          u"977 KB", u"Sikistir_1.pdf", u"0 KB  ·  İndirilenler", u"Dosyayı Aç", u"Klasörde Göster",
+          u"Yeni İşlem"})
         EXPECT_NE(d.yazi(metin), nullptr) << std::string(metin.begin(), metin.end());
     // The bars: track (cw − 136) wide from x + 14 + 58, the "Sonra" bar a quarter of it.
     const float iz = IC_W - 28 - 136;
@@ -65,7 +68,8 @@ TEST_F(BittiEkrani, BirCiktiAcilirVeKlasordeGosterilir) {
 
 TEST_F(BittiEkrani, CokCiktiKlasoruAcar) {
     IsSonucu s;
-    s.ciktilar = {u"/yok/Bol_1/a - Parça 1.pdf", u"/yok/Bol_1/a - Parça 2.pdf", u"/yok/Bol_1/a - Parça 3.pdf"};
+    s.ciktilar = {u"/yok/Bol_1/a - Parça 1.pdf", u"/yok/Bol_1/a - Parça 2.pdf",
+                  u"/yok/Bol_1/a - Parça 3.pdf"};
     s.klasor = u"/yok/Bol_1";
     s.mesaj = u"PDF 3 parçaya bölündü.";
     goster(s);
@@ -81,7 +85,8 @@ TEST_F(BittiEkrani, CiktisizSonucAdVeAcmaDugmesiGostermez) {
     IsSonucu s;
     s.mesaj = u"Bitti.";
     goster(s);
-    for (std::u16string_view metin : {u"Dosyayı Aç", u"Klasörü Aç", u"Klasörde Göster", u"Klasörde"})
+    for (std::u16string_view metin :
+         {u"Dosyayı Aç", u"Klasörü Aç", u"Klasörde Göster", u"Klasörde"})
         EXPECT_EQ(d.yazi(metin), nullptr) << std::string(metin.begin(), metin.end());
     for (const sahte::Kayit& k : d.yazilar()) EXPECT_FALSE(k.metin.ends_with(u"İndirilenler"));
     EXPECT_NE(d.yazi(u"Tamamlandı"), nullptr);

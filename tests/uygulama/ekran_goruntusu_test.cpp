@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "ornek_arac.h"
+#include "ortak_ui/resim_duzenegi.h"
 #include "platform/cizim.h"
 #include "platform/yazi.h"
-#include "ortak_ui/resim_duzenegi.h"
 #include "uygulama/uygulama.h"
 
 namespace {
@@ -48,14 +48,17 @@ const std::vector<Sahne>& sahneler() {
     static const std::vector<Sahne> hepsi = {
         {"ana_ekran", [](Uygulama&, auto&) {}, 300, 200},
         {"hakkinda", [](Uygulama& u, auto&) { u.hakkinda_acik = true; }},
-        {"secim", [](Uygulama& u, auto&) { u.secim_bekleyen = {u"/ev/belgeler/Yıllık rapor 2026.pdf"}; }, 430, 330},
+        {"secim",
+         [](Uygulama& u, auto&) { u.secim_bekleyen = {u"/ev/belgeler/Yıllık rapor 2026.pdf"}; },
+         430, 330},
         {"bildirimler",
          [](Uygulama& u, auto&) {
              u.bildirim_goster(u"İşlem iptal edildi.", 0);
              u.bildirim_goster(u"Bu araç PDF dosyalarıyla çalışır.", 2);
-             u.bildirim_goster(u"Çok uzun bir ileti: “Yıllık faaliyet raporu ve ekleri, son düzeltmelerle "
-                               u"birlikte gönderilecek sürüm.pdf” açılamadı; dosya bozuk görünüyor.",
-                               2);
+             u.bildirim_goster(
+                 u"Çok uzun bir ileti: “Yıllık faaliyet raporu ve ekleri, son düzeltmelerle "
+                 u"birlikte gönderilecek sürüm.pdf” açılamadı; dosya bozuk görünüyor.",
+                 2);
          }},
         {"birakma_ana", [](Uygulama& u, auto&) { u.surukleniyor = u.birakma_uygun = true; }},
         {"birakma_red",
@@ -126,7 +129,8 @@ TEST(EkranGoruntusu, HerEkranIkiPaletteVeIkiOlcekte) {
                 ASSERT_EQ(g.genislik, static_cast<int>(GENISLIK * olcek)) << sahne.ad;
                 if (klasor) {
                     const std::string ad = std::string(klasor) + "/" + sahne.ad + "_" +
-                                           (koyu ? "koyu" : "acik") + "_" + (olcek == 1 ? "1x" : "1.5x") + ".png";
+                                           (koyu ? "koyu" : "acik") + "_" +
+                                           (olcek == 1 ? "1x" : "1.5x") + ".png";
                     EXPECT_TRUE(png_yaz(g, ad)) << ad;
                 }
             }

@@ -12,20 +12,20 @@ std::vector<OrnekArac*> yedi_arac_koy(std::vector<std::unique_ptr<Arac>>& aracla
         const char16_t* dugme;
     };
     static const Tanim tanimlar[] = {
-        {"birlestir", u"PDF Birleştir", u"PDF'leri istediğin sırayla tek dosyada birleştir", "files", true, true,
-         u"Birleştir ve Kaydet"},
-        {"bol", u"PDF Böl", u"Aralığa göre, her N sayfada bir veya sayfa sayfa ayır", "scissors", true, false,
-         u"Böl ve Kaydet"},
-        {"sil", u"Sayfa Sil", u"Seçtiğin sayfaları sil, kalanları yeni PDF olarak kaydet", "file-minus", true,
-         false, u"Sayfaları Sil ve Kaydet"},
-        {"dondur", u"Sayfa Döndür", u"Tüm veya seçili sayfaları 90° / 180° döndür", "rotate-cw", true, false,
-         u"Döndür ve Kaydet"},
-        {"sirala", u"Sayfa Sırala", u"Sayfaları sürükleyip bırakarak yeniden sırala", "arrow-down-up", true,
-         false, u"Sırayı Kaydet"},
-        {"sikistir", u"PDF Sıkıştır", u"Resimleri optimize ederek dosya boyutunu küçült", "shrink", true, false,
-         u"Sıkıştır ve Kaydet"},
-        {"resim", u"JPG / PNG → PDF", u"Resimleri kalite kaybı olmadan tek PDF'te topla", "file-image", false,
-         true, u"PDF Oluştur"},
+        {"birlestir", u"PDF Birleştir", u"PDF'leri istediğin sırayla tek dosyada birleştir",
+         "files", true, true, u"Birleştir ve Kaydet"},
+        {"bol", u"PDF Böl", u"Aralığa göre, her N sayfada bir veya sayfa sayfa ayır", "scissors",
+         true, false, u"Böl ve Kaydet"},
+        {"sil", u"Sayfa Sil", u"Seçtiğin sayfaları sil, kalanları yeni PDF olarak kaydet",
+         "file-minus", true, false, u"Sayfaları Sil ve Kaydet"},
+        {"dondur", u"Sayfa Döndür", u"Tüm veya seçili sayfaları 90° / 180° döndür", "rotate-cw",
+         true, false, u"Döndür ve Kaydet"},
+        {"sirala", u"Sayfa Sırala", u"Sayfaları sürükleyip bırakarak yeniden sırala",
+         "arrow-down-up", true, false, u"Sırayı Kaydet"},
+        {"sikistir", u"PDF Sıkıştır", u"Resimleri optimize ederek dosya boyutunu küçült", "shrink",
+         true, false, u"Sıkıştır ve Kaydet"},
+        {"resim", u"JPG / PNG → PDF", u"Resimleri kalite kaybı olmadan tek PDF'te topla",
+         "file-image", false, true, u"PDF Oluştur"},
     };
     std::vector<OrnekArac*> sonuc;
     araclar.clear();

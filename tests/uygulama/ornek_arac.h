@@ -20,8 +20,8 @@ struct OrnekArac : Arac {
 
     // What the screens did with it.
     std::vector<std::vector<std::u16string>> eklenenler;
-    std::vector<ui::Dikd> alanlar;       // main areas drawn
-    std::vector<ui::Dikd> secenekler;    // options rectangles drawn
+    std::vector<ui::Dikd> alanlar;     // main areas drawn
+    std::vector<ui::Dikd> secenekler;  // options rectangles drawn
     int sonuc_kapandi_sayisi = 0;
     int tumunu_sec_sayisi = 0;
 

@@ -28,8 +28,8 @@ struct AracSecimi : ::testing::Test {
 TEST_F(AracSecimi, SoruDosyaAdiVeAltiArac) {
     EXPECT_NE(d.yazi(u"Bu PDF ile ne yapmak istersin?"), nullptr);
     EXPECT_NE(d.yazi(u"Yıllık rapor.pdf"), nullptr);
-    const char16_t* sira[] = {u"PDF Böl", u"Sayfa Sil", u"Sayfa Döndür", u"Sayfa Sırala", u"PDF Sıkıştır",
-                              u"PDF Birleştir"};
+    const char16_t* sira[] = {u"PDF Böl",      u"Sayfa Sil",    u"Sayfa Döndür",
+                              u"Sayfa Sırala", u"PDF Sıkıştır", u"PDF Birleştir"};
     for (int i = 0; i < 6; ++i) {
         const sahte::Kayit* baslik = d.yazi(sira[i]);
         ASSERT_NE(baslik, nullptr) << i;
