@@ -7,6 +7,7 @@
 #include <string>
 
 #include "araclar/arac.h"
+#include "araclar/ortak_cizimler.h"
 #include "platform/pencere.h"
 #include "platform/satir_duzenleyici.h"
 #include "tov/metin.h"
@@ -113,7 +114,16 @@ void Uygulama::arac_ekrani(ui::Dikd r) {
     const float by = i.y + i.h - bh;
     const bool girdi = ui.girdi_acik;
     if (calisiyor) ui.girdi_acik = false;
-    if (arac.dosya_var()) arac.secenek_ciz(*this, secenekler);
+    if (arac.dosya_var()) {
+        arac.secenek_ciz(*this, secenekler);
+    } else {
+        const char16_t* ipucu =
+            !arac.pdf_alir() ? u"Resimleri pencereye sürükleyip bırak ya da Dosya Seç'e tıkla."
+            : arac.coklu()
+                ? u"PDF dosyalarını pencereye sürükleyip bırak ya da Dosya Seç'e tıkla."
+                : u"Bir PDF dosyasını pencereye sürükleyip bırak ya da Dosya Seç'e tıkla.";
+        bolum_basligi_ciz(*this, secenekler, u"Başlamak için", ipucu);
+    }
     ui.girdi_acik = girdi;
 
     ui.cizgi_ciz(i.x, by - AYIRAC_YUKARI, i.x + i.w, by - AYIRAC_YUKARI, p[3], 1);

@@ -35,6 +35,22 @@ TEST_F(AracEkrani, BaslikVeAlanlar) {
     EXPECT_FLOAT_EQ(alan.h, 800 - 92);
 }
 
+TEST_F(AracEkrani, GirdisizIpucuAracinTurune) {
+    struct Durum {
+        int arac;
+        const char16_t* ipucu;
+    };
+    for (const Durum& t : std::vector<Durum>{
+             {2, u"Bir PDF dosyasını pencereye sürükleyip bırak ya da Dosya Seç'e tıkla."},
+             {0, u"PDF dosyalarını pencereye sürükleyip bırak ya da Dosya Seç'e tıkla."},
+             {6, u"Resimleri pencereye sürükleyip bırak ya da Dosya Seç'e tıkla."}}) {
+        d.u.araci_ac(d.araclar[static_cast<std::size_t>(t.arac)]);
+        d.kare();
+        EXPECT_NE(d.yazi(u"Başlamak için"), nullptr) << t.arac;
+        EXPECT_NE(d.yazi(t.ipucu), nullptr) << t.arac;
+    }
+}
+
 TEST_F(AracEkrani, SeceneklerVeKayitYeri) {
     sil->eklenenler.push_back({u"/tmp/a.pdf"});
     d.u.kayit_klasoru = u"/ev/ben/Çıktılar";
