@@ -1,32 +1,59 @@
+// "PDF Birleştir": its panel, its validation sentence, its job and its result sentence.
 #include "araclar/birlestir_araci.h"
 
-#include "tov/hata.h"
+#include "araclar/ortak_cizimler.h"
+#include "araclar/sayfa_yazisi.h"
+#include "onizleme/onizleme_servisi.h"
+#include "tov/cikti.h"
 #include "tov/metin.h"
+#include "uygulama/uygulama.h"
 
-namespace {
+// ---- panel ----------------------------------------------------------------------------
 
-// Until the tool's panel and job exist it refuses to start, with a sentence of its own.
-constexpr std::u16string_view kHazirDegil = u"Birleştirme henüz kullanılamıyor.";
+void BirlestirAraci::secenek_ciz(Uygulama& u, ui::Dikd& r) {
+    sayfa_boyutu_ciz(u, r, u"Orijinal");
+    if (sayfa_boyutu == 0) return;
+    u.ui.yazi_yaz({r.x, r.y, r.w, 52},
+                  u"Her sayfa seçilen kağıda orantılı sığdırılır; yazılar vektörel kalır, kalite kaybı olmaz.",
+                  11.5f, u.ui.tema.renkler[6], 400, 0, true, false);
+    r.y += 60;
+    r.h -= 60;
+}
 
-}  // namespace
+// The page total counts the files whose information has arrived; asking queues the rest.
+std::u16string BirlestirAraci::ozet(Uygulama& u, uint64_t toplam_bayt) const {
+    int32_t sayfalar = 0;
+    for (const DosyaOgesi& oge : dosyalar) sayfalar += u.onizleme_servisi->belge_bilgisi(oge.yol).sayfa_adedi;
+    return tov::genislet(std::to_string(dosyalar.size())) + u" dosya  ·  " + sayfa_yazisi(sayfalar) + u"  ·  " +
+           tov::genislet(tov::boyut_metni(toplam_bayt));
+}
 
-std::string_view BirlestirAraci::kimlik() const { return "birlestir"; }
-std::u16string BirlestirAraci::baslik() const { return u"PDF Birleştir"; }
-std::u16string BirlestirAraci::aciklama() const { return u"PDF'leri istediğin sırayla tek dosyada birleştir"; }
-std::string_view BirlestirAraci::simge() const { return "files"; }
-std::u16string BirlestirAraci::dugme_yazisi() const { return u"Birleştir ve Kaydet"; }
-
-void BirlestirAraci::secenek_ciz(Uygulama&, ui::Dikd&) {}
+// ---- validation -----------------------------------------------------------------------
 
 bool BirlestirAraci::dogrula(std::u16string& hata) const {
-    hata = kHazirDegil;
+    if (dosyalar.size() >= 2) return true;
+    hata = u"En az 2 PDF ekleyin.";
     return false;
 }
 
-IsIslevi BirlestirAraci::is_olustur(Uygulama&, const std::u16string&) {
-    throw tov::Hata(tov::daralt(kHazirDegil));
+// ---- job ------------------------------------------------------------------------------
+
+IsIslevi BirlestirAraci::is_olustur(Uygulama&, const std::u16string& klasor) {
+    return birlestirme_isi(klasor, yollar(), kagit_ayari());
 }
 
-std::u16string BirlestirAraci::bos_baslik() const { return u"Birleştirilecek PDF'leri buraya bırakın"; }
-std::u16string BirlestirAraci::bos_ipucu() const { return u"En az 2 dosya; sırayı sonra sürükleyerek değiştirebilirsiniz"; }
-std::u16string BirlestirAraci::ozet(Uygulama&, std::uint64_t) const { return {}; }
+IsIslevi birlestirme_isi(std::u16string klasor, std::vector<std::u16string> girdiler, tov::KagitAyari kagit) {
+    return [klasor = std::move(klasor), girdiler = std::move(girdiler), kagit](tov::Rapor& rapor) {
+        IsSonucu sonuc;
+        const std::u16string cikti = tov::cikti_yolu(u"Birlestir", klasor);
+        // The count of the pages written, not read back from the moved file: a read-back
+        // failing there (open files used up, the file taken away) would report a
+        // failure with the output already written, and costs a sixth of the job.
+        const int32_t sayfalar = tov::birlestir(girdiler, cikti, kagit, rapor);
+        sonuc.ciktilar.push_back(cikti);
+        // ---- result sentence ----
+        sonuc.mesaj = tov::genislet(std::to_string(girdiler.size())) + u" PDF birleştirildi (" +
+                      sayfa_yazisi(sayfalar) + u").";
+        return sonuc;
+    };
+}

@@ -1,33 +1,57 @@
+// "JPG / PNG → PDF": its panel, its validation sentence, its job and its result sentence.
 #include "araclar/resim_araci.h"
 
-#include "tov/hata.h"
+#include "araclar/ortak_cizimler.h"
+#include "araclar/sayfa_yazisi.h"
+#include "tov/cikti.h"
 #include "tov/metin.h"
+#include "tov/resimden_pdf.h"
+#include "uygulama/uygulama.h"
 
-namespace {
+// ---- panel ----------------------------------------------------------------------------
 
-// Until the tool's panel and job exist it refuses to start, with a sentence of its own.
-constexpr std::u16string_view kHazirDegil = u"Resimden PDF oluşturma henüz kullanılamıyor.";
+void ResimAraci::secenek_ciz(Uygulama& u, ui::Dikd& r) {
+    sayfa_boyutu_ciz(u, r, u"Resim");
+    bolum_basligi_ciz(u, r, u"Kenar boşluğu", u"");
+    u.ui.secenek_seridi(ui::kimlik_uret("r_bosluk"), {r.x, r.y, r.w, 36}, {u"Yok", u"5 mm", u"10 mm"}, kenar);
+    r.y += 46;
+    r.h -= 46;
+    u.ui.yazi_yaz({r.x, r.y, r.w, 52},
+                  u"JPEG fotoğraflar yeniden kodlanmadan, birebir aynı kaliteyle eklenir. Telefon "
+                  u"fotoğraflarının yönü korunur.",
+                  11.5f, u.ui.tema.renkler[6], 400, 0, true, false);
+    r.y += 60;
+    r.h -= 60;
+}
 
-}  // namespace
+std::u16string ResimAraci::ozet(Uygulama&, uint64_t toplam_bayt) const {
+    return tov::genislet(std::to_string(dosyalar.size())) + u" resim  ·  " +
+           tov::genislet(tov::boyut_metni(toplam_bayt));
+}
 
-std::string_view ResimAraci::kimlik() const { return "resim"; }
-std::u16string ResimAraci::baslik() const { return u"JPG / PNG → PDF"; }
-std::u16string ResimAraci::aciklama() const { return u"Resimleri kalite kaybı olmadan tek PDF'te topla"; }
-std::string_view ResimAraci::simge() const { return "file-image"; }
-bool ResimAraci::pdf_alir() const { return false; }
-std::u16string ResimAraci::dugme_yazisi() const { return u"PDF Oluştur"; }
-
-void ResimAraci::secenek_ciz(Uygulama&, ui::Dikd&) {}
+// ---- validation -----------------------------------------------------------------------
 
 bool ResimAraci::dogrula(std::u16string& hata) const {
-    hata = kHazirDegil;
+    if (!dosyalar.empty()) return true;
+    hata = u"Resim ekleyin.";
     return false;
 }
 
-IsIslevi ResimAraci::is_olustur(Uygulama&, const std::u16string&) {
-    throw tov::Hata(tov::daralt(kHazirDegil));
+// ---- job ------------------------------------------------------------------------------
+
+IsIslevi ResimAraci::is_olustur(Uygulama&, const std::u16string& klasor) {
+    return resim_isi(klasor, yollar(), kagit_ayari(), kenar == 1 || kenar == 2 ? kenar : 0);
 }
 
-std::u16string ResimAraci::bos_baslik() const { return u"Resimleri buraya bırakın"; }
-std::u16string ResimAraci::bos_ipucu() const { return u"JPG, PNG, BMP, GIF, TIFF — her resim bir sayfa olur"; }
-std::u16string ResimAraci::ozet(Uygulama&, std::uint64_t) const { return {}; }
+IsIslevi resim_isi(std::u16string klasor, std::vector<std::u16string> resimler, tov::KagitAyari kagit, int32_t kenar) {
+    return [klasor = std::move(klasor), resimler = std::move(resimler), kagit, kenar](tov::Rapor& rapor) {
+        IsSonucu sonuc;
+        const std::u16string cikti = tov::cikti_yolu(u"ResimdenPDF", klasor);
+        tov::resimden_pdf(resimler, cikti, kagit, kenar, rapor);
+        sonuc.ciktilar.push_back(cikti);
+        // ---- result sentence: every image is one page ----
+        const auto adet = static_cast<int32_t>(resimler.size());
+        sonuc.mesaj = tov::genislet(std::to_string(adet)) + u" resim, " + sayfa_yazisi(adet) + u"lık PDF oldu.";
+        return sonuc;
+    };
+}
