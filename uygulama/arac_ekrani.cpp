@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "araclar/arac.h"
 #include "araclar/ortak_cizimler.h"
@@ -64,8 +65,12 @@ bool duzenleyici_odakta(const ui::Baglam& ui) {
 
 std::u16string Uygulama::kayit_yeri_metni() const {
     if (kayit_klasoru.empty()) return u"İndirilenler";
-    const std::size_t ayirac = kayit_klasoru.find_last_of(u"/\\");
-    return ayirac == std::u16string::npos ? kayit_klasoru : kayit_klasoru.substr(ayirac + 1);
+    // A trailing separator names no folder of its own; the root keeps its "/".
+    const std::size_t son = kayit_klasoru.find_last_not_of(u"/\\");
+    if (son == std::u16string::npos) return kayit_klasoru.substr(0, 1);
+    const std::u16string_view klasor(kayit_klasoru.data(), son + 1);
+    const std::size_t ayirac = klasor.find_last_of(u"/\\");
+    return std::u16string(ayirac == std::u16string_view::npos ? klasor : klasor.substr(ayirac + 1));
 }
 
 void Uygulama::arac_basligi() {

@@ -68,11 +68,14 @@ TEST_F(AracEkrani, SeceneklerVeKayitYeri) {
 
 TEST(KayitYeri, KlasorunSonAdi) {
     EkranDuzenegi d;
-    for (const auto& [klasor, metin] :
-         std::vector<std::pair<std::u16string, std::u16string>>{{u"", u"İndirilenler"},
-                                                                {u"/ev/ben/Çıktılar", u"Çıktılar"},
-                                                                {u"D:\\Çıktılar", u"Çıktılar"},
-                                                                {u"Belgeler", u"Belgeler"}}) {
+    for (const auto& [klasor, metin] : std::vector<std::pair<std::u16string, std::u16string>>{
+             {u"", u"İndirilenler"},
+             {u"/ev/ben/Çıktılar", u"Çıktılar"},
+             {u"D:\\Çıktılar", u"Çıktılar"},
+             {u"Belgeler", u"Belgeler"},
+             // A folder chosen as "/" or written with a trailing separator still has a name.
+             {u"/", u"/"},
+             {u"/ev/ben/", u"ben"}}) {
         d.u.kayit_klasoru = klasor;
         EXPECT_EQ(d.u.kayit_yeri_metni(), metin);
     }
