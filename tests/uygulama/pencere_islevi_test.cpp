@@ -164,6 +164,16 @@ TEST_F(PencereIslevi, TekerlekCentigi90Dip) {
     EXPECT_FLOAT_EQ(u.ui.tekerlek_degeri, -90);
 }
 
+TEST_F(PencereIslevi, KaybolanYakalamaTiklamaSayilmaz) {
+    Mesaj birakma = kayit(MesajTuru::fare_birakildi);
+    u.ui.aktif_kimlik = 42;  // a button owns the press
+    gonder(birakma);
+    EXPECT_EQ(u.ui.aktif_kimlik, 42u);  // a real release: the frame decides the click
+    birakma.yakalama_kaybi = true;
+    gonder(birakma);
+    EXPECT_EQ(u.ui.aktif_kimlik, 0u);  // the grab was lost: nobody owns the press
+}
+
 TEST_F(PencereIslevi, SistemTemasiYalnizcaTakipEdilirkenUygulanir) {
     // Without a desktop portal the system is light: the record repaints in light only
     // while the setting follows the system.
