@@ -69,6 +69,8 @@ public:
     SayfaGoruntusu resim_onizleme(const std::u16string& yol, int32_t kutu) override {
         return ic_->resim_onizleme(yol, kutu);
     }
+    size_t es_zamanli_cagri() const override { return ic_->es_zamanli_cagri(); }
+    void durdur() override { ic_->durdur(); }
 
 private:
     class SayanBelge : public OnizlemeBelgesi {

@@ -71,10 +71,6 @@ void jpeg_ornekle(const std::vector<uint8_t>& ornekler, int32_t sw, int32_t sh, 
 // (nothing drawn) when the page does not qualify or the JPEG does not decode as the
 // page's colour space says.
 bool hizli_ciz(PdfiumBelge& belge, int sayfa, int rot, SayfaGoruntusu& goruntu) {
-    if (!belge.okuyucu_denendi) {
-        belge.okuyucu_denendi = true;
-        belge.okuyucu = PdfOkuyucu::ac(*belge.gorunum);
-    }
     if (!belge.okuyucu) return false;
     SayfaOlgulari olgu;
     std::string veri;
@@ -104,7 +100,17 @@ std::unique_ptr<PdfiumBelge> pdf_ac(const std::u16string& yol, platform::PdfMoto
     const std::string ad = tov::tirnakli(yol);
     platform::PdfAcmaSonucu sonuc = platform::PdfAcmaSonucu::acilamadi;
     auto belge = std::make_unique<PdfiumBelge>();
-    belge->gorunum = platform::PdfGorunum::ac(tov::daralt(yol), sonuc, motor);
+    belge->gorunum = platform::PdfGorunum::ac_baslat(tov::daralt(yol), sonuc, motor);
+    if (belge->gorunum) {
+        // qpdf reads the file while the engine loads it: the fast path needs it, and a
+        // file the engine refuses may be a PDF without pages.
+        belge->okuyucu = PdfOkuyucu::ac(*belge->gorunum);
+        sonuc = belge->gorunum->ac_bitir();
+        // Page facts by index hold only when both count the same pages.
+        if (belge->okuyucu && belge->okuyucu->sayfa_adedi() != belge->gorunum->sayfa_sayisi()) {
+            belge->okuyucu.reset();
+        }
+    }
     switch (sonuc) {
         case platform::PdfAcmaSonucu::acildi: return belge;
         case platform::PdfAcmaSonucu::acilamadi: throw tov::Hata(ad + " açılamadı.");
@@ -112,8 +118,6 @@ std::unique_ptr<PdfiumBelge> pdf_ac(const std::u16string& yol, platform::PdfMoto
         case platform::PdfAcmaSonucu::sifreli: throw tov::Hata(ad + " şifreli olduğu için açılamadı.");
         case platform::PdfAcmaSonucu::bozuk:
             // The engine refuses a PDF without pages; qpdf tells it from a damaged file.
-            belge->okuyucu_denendi = true;
-            belge->okuyucu = PdfOkuyucu::ac(*belge->gorunum);
             if (belge->okuyucu) return belge;
             break;
     }

@@ -15,8 +15,8 @@ class PdfOkuyucu;
 // One PDF opened for previews, owned by the worker's list of open documents.
 struct PdfiumBelge {
     std::unique_ptr<platform::PdfGorunum> gorunum;  // the renderer's view of the file
-    std::unique_ptr<PdfOkuyucu> okuyucu;            // qpdf on the same file, for the fast path
-    bool okuyucu_denendi = false;                   // okuyucu is opened at the first drawing, once
+    std::unique_ptr<PdfOkuyucu> okuyucu;            // qpdf on the same file, for the fast path; null
+                                                    // when it cannot read it or counts other pages
     PdfiumBelge();
     ~PdfiumBelge();
 };

@@ -301,7 +301,7 @@ std::unique_ptr<PdfOkuyucu> PdfOkuyucu::ac(const platform::PdfGorunum& gorunum) 
         // only loses the fast path.
         okuyucu->pdf_->setAttemptRecovery(false);
         okuyucu->pdf_->processInputSource(std::make_shared<GorunumKaynagi>(gorunum));
-        if (static_cast<int>(okuyucu->pdf_->getAllPages().size()) != gorunum.sayfa_sayisi()) return nullptr;
+        okuyucu->sayfa_adedi_ = static_cast<int>(okuyucu->pdf_->getAllPages().size());
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception&) {

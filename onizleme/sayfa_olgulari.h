@@ -39,12 +39,14 @@ bool hizli_yol_uygun(const SayfaOlgulari& olgu);
 // qpdf over a PdfGorunum's file.
 class PdfOkuyucu {
 public:
-    // Null when the file has no "%PDF-" in its first 1024 bytes, when qpdf cannot read
-    // it without rebuilding its cross-reference table, or counts other pages than the
-    // renderer.
+    // Null when the file has no "%PDF-" in its first 1024 bytes or when qpdf cannot read
+    // it without rebuilding its cross-reference table. Reads only the file (boyut, oku),
+    // so it may run while the renderer loads the file.
     // Running out of memory passes through.
     static std::unique_ptr<PdfOkuyucu> ac(const platform::PdfGorunum& gorunum);
     ~PdfOkuyucu();
+
+    int sayfa_adedi() const { return sayfa_adedi_; }  // as qpdf counts them
 
     // Fills `olgu` for the page and, when hizli_yol_uygun(olgu) holds, gives the image's
     // stored (still encoded) bytes in `veri`. False when the page plainly is no single
@@ -56,4 +58,5 @@ private:
     explicit PdfOkuyucu(const platform::PdfGorunum& gorunum);
     const platform::PdfGorunum& gorunum_;
     std::unique_ptr<QPDF> pdf_;
+    int sayfa_adedi_ = 0;
 };

@@ -59,8 +59,16 @@ struct PdfGorunum::Ic {
     std::vector<double> boyutlar;       // width and height of each page, once its run is asked for
     std::vector<bool> olculen_gruplar;  // the runs of kBoyutGrubu pages asked for
     std::vector<uint8_t> gelen;         // an answer's payload while it arrives
+    // Between ac_baslat and ac_bitir: the helper's call lock, held while the load's
+    // answer is owed, and the time it is due by.
+    std::unique_lock<std::mutex> yukleme_kilidi;
+    kanal::Saat::time_point yukleme_sonu;
 
     ~Ic() {
+        if (yukleme_kilidi.owns_lock()) {
+            cizici->bitir();  // the load's answer was never read: no one else may get it
+            yukleme_kilidi.unlock();
+        }
         if (cizici && cizici->hazir()) {
             std::lock_guard<std::mutex> tutan(cizici->cagri);
             const kanal::Istek istek{kanal::Tur::kapat, no};
@@ -76,8 +84,16 @@ struct PdfGorunum::Ic {
     bool sor(const kanal::Istek& istek, int tasinan, std::chrono::milliseconds sure, kanal::Cevap& cevap,
              size_t beklenen) {
         const auto son = kanal::Saat::now() + sure;
-        bool yerinde = kanal::yaz(cizici->kanal(), &istek, sizeof istek, tasinan) &&
-                       kanal::oku(cizici->kanal(), &cevap, sizeof cevap, son) && cevap.tur == istek.tur &&
+        if (!kanal::yaz(cizici->kanal(), &istek, sizeof istek, tasinan)) {
+            cizici->bitir();
+            return false;
+        }
+        return cevap_al(istek, son, cevap, beklenen);
+    }
+
+    // The answer to `istek`, sent already, as sor reads it.
+    bool cevap_al(const kanal::Istek& istek, kanal::Saat::time_point son, kanal::Cevap& cevap, size_t beklenen) {
+        bool yerinde = kanal::oku(cizici->kanal(), &cevap, sizeof cevap, son) && cevap.tur == istek.tur &&
                        cevap.belge == istek.belge && cevap.uzunluk == (cevap.durum == 1 ? beklenen : 0);
         if (yerinde && cevap.uzunluk > 0) {
             gelen.resize(cevap.uzunluk);
@@ -88,15 +104,29 @@ struct PdfGorunum::Ic {
     }
 
     // Loads the document into the calling thread's helper, starting one when needed.
-    Yukleme yukle() {
+    Yukleme yukle() { return yukleme_iste() ? yukleme_sonucu() : Yukleme::basarisiz; }
+
+    // The first half of yukle: the document is handed to the helper, whose call lock is
+    // then kept until yukleme_sonucu.
+    bool yukleme_iste() {
         cizici = motor->cizici_al(motor);
-        if (!cizici) return Yukleme::basarisiz;
-        std::lock_guard<std::mutex> tutan(cizici->cagri);
+        if (!cizici) return false;
+        std::unique_lock<std::mutex> tutan(cizici->cagri);
         no = cizici->yeni_belge_no();
-        kanal::Cevap cevap{};
-        if (!sor({kanal::Tur::ac, no, 0, 0, 0, 0, boyut}, fd, motor->sureler.acma, cevap, 0)) {
-            return Yukleme::basarisiz;
+        yukleme_sonu = kanal::Saat::now() + motor->sureler.acma;
+        const kanal::Istek istek{kanal::Tur::ac, no, 0, 0, 0, 0, boyut};
+        if (!kanal::yaz(cizici->kanal(), &istek, sizeof istek, fd)) {
+            cizici->bitir();
+            return false;
         }
+        yukleme_kilidi = std::move(tutan);
+        return true;
+    }
+
+    Yukleme yukleme_sonucu() {
+        const std::unique_lock<std::mutex> tutan = std::move(yukleme_kilidi);
+        kanal::Cevap cevap{};
+        if (!cevap_al({kanal::Tur::ac, no}, yukleme_sonu, cevap, 0)) return Yukleme::basarisiz;
         switch (static_cast<PdfAcmaSonucu>(cevap.durum)) {
             case PdfAcmaSonucu::acildi:
                 if (cevap.sayfa_adedi < 0 || cevap.sayfa_adedi > kEnFazlaSayfa) break;
@@ -153,6 +183,13 @@ PdfGorunum::PdfGorunum() : ic_(std::make_unique<Ic>()) {}
 PdfGorunum::~PdfGorunum() = default;
 
 std::unique_ptr<PdfGorunum> PdfGorunum::ac(const std::string& yol, PdfAcmaSonucu& sonuc, PdfMotoru& motor) {
+    std::unique_ptr<PdfGorunum> g = ac_baslat(yol, sonuc, motor);
+    if (g) sonuc = g->ac_bitir();
+    if (sonuc != PdfAcmaSonucu::acildi && sonuc != PdfAcmaSonucu::bozuk) g.reset();
+    return g;
+}
+
+std::unique_ptr<PdfGorunum> PdfGorunum::ac_baslat(const std::string& yol, PdfAcmaSonucu& sonuc, PdfMotoru& motor) {
     std::unique_ptr<PdfGorunum> g(new PdfGorunum());
     Ic& ic = *g->ic_;
     ic.motor = motor.durum_;
@@ -168,17 +205,21 @@ std::unique_ptr<PdfGorunum> PdfGorunum::ac(const std::string& yol, PdfAcmaSonucu
         sonuc = PdfAcmaSonucu::cok_buyuk;
         return nullptr;
     }
-    switch (ic.yukle()) {
-        case Yukleme::acildi: sonuc = PdfAcmaSonucu::acildi; return g;
-        case Yukleme::bozuk:
-            ic.sayfasiz = true;
-            sonuc = PdfAcmaSonucu::bozuk;
-            return g;
-        case Yukleme::sifreli: sonuc = PdfAcmaSonucu::sifreli; return nullptr;
+    ic.gecersiz = !ic.yukleme_iste();
+    sonuc = PdfAcmaSonucu::acildi;
+    return g;
+}
+
+PdfAcmaSonucu PdfGorunum::ac_bitir() {
+    Ic& ic = *ic_;
+    switch (ic.gecersiz ? Yukleme::basarisiz : ic.yukleme_sonucu()) {
+        case Yukleme::acildi: return PdfAcmaSonucu::acildi;
+        case Yukleme::bozuk: ic.sayfasiz = true; return PdfAcmaSonucu::bozuk;
+        case Yukleme::sifreli: ic.gecersiz = true; return PdfAcmaSonucu::sifreli;
         case Yukleme::basarisiz: break;
     }
-    sonuc = PdfAcmaSonucu::acilamadi;
-    return nullptr;
+    ic.gecersiz = true;
+    return PdfAcmaSonucu::acilamadi;
 }
 
 int PdfGorunum::sayfa_sayisi() const { return ic_->sayfa_adedi; }

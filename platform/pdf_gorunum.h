@@ -69,6 +69,14 @@ public:
     // load the file in time (or crashes on it) gives acilamadi.
     static std::unique_ptr<PdfGorunum> ac(const std::string& yol, PdfAcmaSonucu& sonuc,
                                           PdfMotoru& motor = PdfMotoru::ortak());
+    // ac in two steps, so that another reader can read the file (boyut, oku) while the
+    // engine loads it: ac_baslat checks the file and hands it to the helper, null unless
+    // `sonuc` is acildi (meaning only handed over); ac_bitir then waits for the engine
+    // and gives what ac would have. Nothing else may be called in between. After a
+    // result of ac_bitir other than acildi or bozuk the view is of no use.
+    static std::unique_ptr<PdfGorunum> ac_baslat(const std::string& yol, PdfAcmaSonucu& sonuc,
+                                                 PdfMotoru& motor = PdfMotoru::ortak());
+    PdfAcmaSonucu ac_bitir();
     ~PdfGorunum();
     PdfGorunum(const PdfGorunum&) = delete;
     PdfGorunum& operator=(const PdfGorunum&) = delete;

@@ -180,3 +180,25 @@ TEST(PdfCizici, DurdurBekleyenCagriyiBitirir) {
     g.reset();
     EXPECT_TRUE(ortak::cocuk_surecler().empty());
 }
+
+// Opening in two steps: the file can be read while the engine loads it, and a view
+// dropped before the engine's answer was read leaves nothing waiting.
+TEST(PdfCizici, IkiAdimdaAcma) {
+    ortak::GeciciKlasor klasor;
+    ortak::ornek_pdf(klasor / "a.pdf", {300, 400});
+    platform::PdfAcmaSonucu sonuc{};
+    auto g = platform::PdfGorunum::ac_baslat(klasor / "a.pdf", sonuc);
+    ASSERT_EQ(sonuc, platform::PdfAcmaSonucu::acildi);
+    char bas[5] = {};
+    EXPECT_EQ(g->oku(0, bas, 5), 5u);
+    EXPECT_EQ(std::string(bas, 5), "%PDF-");
+    EXPECT_EQ(g->ac_bitir(), platform::PdfAcmaSonucu::acildi);
+    EXPECT_EQ(g->sayfa_sayisi(), 2);
+
+    auto yarim = platform::PdfGorunum::ac_baslat(klasor / "a.pdf", sonuc);
+    ASSERT_EQ(sonuc, platform::PdfAcmaSonucu::acildi);
+    yarim.reset();
+    EXPECT_FALSE(ciz(*g, 1).empty());  // in a fresh helper, as the answer was never read
+    g.reset();
+    EXPECT_TRUE(ortak::cocuk_surecler().empty());
+}
