@@ -10,7 +10,8 @@ class Oturum {
 public:
     // Makes the Qt application object, then puts the numeric locale back to "C" (Qt adopts
     // the environment's locale), so that numbers formatted into PDF, SVG or reports
-    // always use a decimal point.
+    // always use a decimal point; Qt's own texts are Turkish when its translations are
+    // installed.
     Oturum(int& argc, char** argv);
     ~Oturum();
     Oturum(const Oturum&) = delete;
