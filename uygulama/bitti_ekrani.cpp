@@ -88,10 +88,9 @@ void Uygulama::bitti_ekrani(ui::Dikd r) {
 
     // A job that wrote nothing has no output to name or open.
     const bool cikti_var = !sonuc.ciktilar.empty();
-    const bool coklu_cikti = sonuc.ciktilar.size() > 1;
-    const std::u16string& hedef = coklu_cikti && !sonuc.klasor.empty() ? sonuc.klasor
-                                  : cikti_var                          ? sonuc.ciktilar.front()
-                                                                       : sonuc.klasor;
+    // Several outputs are shown as their folder (the split job's folder of parts).
+    const bool coklu_cikti = sonuc.ciktilar.size() > 1 && !sonuc.klasor.empty();
+    const std::u16string& hedef = coklu_cikti || !cikti_var ? sonuc.klasor : sonuc.ciktilar.front();
     if (cikti_var) {
         ui.dikd_doldur({x, c, w, KART_H}, p[2], 10);
         const std::u16string ad = tov::genislet(tov::dosya_adi(hedef));
