@@ -1,8 +1,8 @@
 #include "uygulama/baslangic.h"
 
 // Index
-//   Start-up, in the order the program depends on
-//   Shutdown
+//   The steps: the single-instance check, the window, the shutdown
+//   program_calistir: start-up in the order the program depends on, the loop, shutdown
 
 #include <memory>
 #include <vector>
@@ -15,6 +15,7 @@
 #include "platform/pencere_simgesi.h"
 #include "platform/program_klasoru.h"
 #include "platform/tek_ornek.h"
+#include "tov/metin.h"
 #include "uygulama/artiklar.h"
 #include "uygulama/birakma_hedefi.h"
 #include "uygulama/kaldirma.h"
@@ -22,8 +23,11 @@
 #include "uygulama/mesajlar.h"
 #include "uygulama/pencere_yerlesimi.h"
 #include "uygulama/uygulama.h"
-#include "tov/metin.h"
 #include "uygulama/uygulama_simgesi.h"
+
+// ---------------------------------------------------------------------------------------
+// The steps
+// ---------------------------------------------------------------------------------------
 
 namespace {
 
@@ -74,7 +78,7 @@ void kapat(Uygulama& u) {
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
-// Start-up
+// program_calistir
 // ---------------------------------------------------------------------------------------
 
 int program_calistir(int argc, char** argv, const OtomatikTestGirisi& test) {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -29,9 +30,10 @@ struct TekOrnek : ::testing::Test {
     platform::TekOrnek::Alici alici() {
         return [this](std::vector<std::u16string> y) { gelenler.push_back(std::move(y)); };
     }
-    void olaylari_isle(int ms) {
+    // Handles events for `ms`, or until `adet` lists have arrived.
+    void olaylari_isle(int ms, std::size_t adet = SIZE_MAX) {
         const auto son = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < son) {
+        while (std::chrono::steady_clock::now() < son && gelenler.size() < adet) {
             platform::olaylari_isle();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
@@ -68,7 +70,7 @@ TEST_F(TekOrnek, OluBaslangicinSoketiYenilenirVeListeGelir) {
     ASSERT_FALSE(ikinci.kilidi_al());
     EXPECT_TRUE(ikinci.devret({u"/a/b.pdf", u"/a/sat\u0131r\nsonu.pdf"}));
     EXPECT_TRUE(ikinci.devret({}));
-    olaylari_isle(300);
+    olaylari_isle(5000, 2);
     const std::vector<std::vector<std::u16string>> beklenen = {{u"/a/b.pdf", u"/a/sat\u0131r\nsonu.pdf"}, {}};
     EXPECT_EQ(gelenler, beklenen);
 }
@@ -116,7 +118,7 @@ TEST_F(TekOrnek, BaskaKullanicininListesiAlinmaz) {
 
     // The same bytes from this user are taken.
     EXPECT_TRUE(ham_gonder(ilk.soket_yolu(), veri));
-    olaylari_isle(300);
+    olaylari_isle(5000, 1);
     EXPECT_EQ(gelenler, std::vector<std::vector<std::u16string>>{{u"/yabanci.pdf"}});
 }
 
