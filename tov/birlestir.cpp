@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/bellek_ayari.h"
 #include "platform/dosya_siniri.h"
 #include "tov/belge.h"
 #include "tov/donme.h"
@@ -118,6 +119,7 @@ int32_t birlestir(const std::vector<std::u16string>& girdiler, const std::u16str
     // Pages copied from an input are read from its file while the output is written: the
     // copies keep that file open until the save, so thousands of inputs need as many files.
     platform::acik_dosya_sinirini_yukselt();
+    const platform::IsBellekAyari bellek(platform::kucuk_bloklari_hemen_birlestir);
     QPDF hedef;
     hedef.setSuppressWarnings(true);
     hedef.emptyPDF();
