@@ -63,10 +63,16 @@ TEST(Araclar, HerAracDogrulamadaKendiCumlesiyleReddeder) {
     const auto araclar = araclari_olustur();
     std::vector<std::u16string> cumleler;
     for (const auto& arac : araclar) {
+        SCOPED_TRACE(arac->kimlik());
         std::u16string hata;
         EXPECT_FALSE(arac->dogrula(hata));
         ASSERT_FALSE(hata.empty());
         EXPECT_EQ(hata.back(), u'.');
+        // Without its document a single-PDF tool asks for one; the others say their own.
+        if (dynamic_cast<const TekBelge*>(arac.get()) != nullptr) {
+            EXPECT_EQ(hata, u"Önce bir PDF seçin.");
+            continue;
+        }
         for (const auto& onceki : cumleler) EXPECT_NE(hata, onceki);
         cumleler.push_back(hata);
     }
