@@ -1,12 +1,40 @@
+// The reorder tool, in the order every tool reads: its texts, its grid, its panel, its
+// validation sentences, its job and its result sentence.
 #include "araclar/sirala_araci.h"
 
-#include "tov/hata.h"
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+#include "araclar/ortak_cizimler.h"
+#include "araclar/sayfa_secimi.h"
+#include "araclar/sayfa_yazisi.h"
+#include "onizleme/onizleme_servisi.h"
+#include "tov/cikti.h"
 #include "tov/metin.h"
+#include "tov/sayfa_islemleri.h"
+#include "uygulama/uygulama.h"
 
 namespace {
 
-// Until the tool's panel and job exist it refuses to start, with a sentence of its own.
-constexpr std::u16string_view kHazirDegil = u"Sayfa sıralama henüz kullanılamıyor.";
+constexpr ui::Kimlik BASA = ui::kimlik_uret("sr_basa");
+constexpr ui::Kimlik SONA = ui::kimlik_uret("sr_sona");
+constexpr ui::Kimlik SOL = ui::kimlik_uret("sr_sol");
+constexpr ui::Kimlik SAG = ui::kimlik_uret("sr_sag");
+constexpr ui::Kimlik TERS = ui::kimlik_uret("sr_ters");
+constexpr ui::Kimlik SIFIR = ui::kimlik_uret("sr_sifir");
+
+std::u16string sayi(int32_t n) { return tov::genislet(std::to_string(n)); }
+
+void asagi(ui::Dikd& r, float d) {
+    r.y += d;
+    r.h -= d;
+}
+
+void sirali_yap(std::vector<int32_t>& sira, size_t n) {
+    sira.resize(n);
+    std::iota(sira.begin(), sira.end(), 0);
+}
 
 }  // namespace
 
@@ -16,16 +44,150 @@ std::u16string SiralaAraci::aciklama() const { return u"Sayfaları sürükleyip 
 std::string_view SiralaAraci::simge() const { return "arrow-down-up"; }
 std::u16string SiralaAraci::dugme_yazisi() const { return u"Sırayı Kaydet"; }
 
-void SiralaAraci::secenek_ciz(Uygulama&, ui::Dikd&) {}
+void SiralaAraci::secimi_sifirla() {
+    sira.clear();
+    secili.clear();
+    capa = -1;
+}
 
-bool SiralaAraci::dogrula(std::u16string& hata) const {
-    hata = kHazirDegil;
+void SiralaAraci::sayfa_sayisi_ayarla(int sayfa_sayisi) {
+    const auto n = static_cast<size_t>(std::max(0, sayfa_sayisi));
+    if (sira.size() != n) sirali_yap(sira, n);
+}
+
+void SiralaAraci::tumunu_sec(Uygulama&) {
+    for (int32_t i = 0; i < static_cast<int32_t>(sira.size()); ++i) secili.insert(i);
+}
+
+void SiralaAraci::ornek_ayarla(Uygulama& u) {
+    sayfa_sayisi_ayarla(sayfa_adedi(u));
+    std::reverse(sira.begin(), sira.end());
+}
+
+bool SiralaAraci::degisti() const {
+    for (size_t i = 0; i < sira.size(); ++i)
+        if (sira[i] != static_cast<int32_t>(i)) return true;
     return false;
 }
 
-IsIslevi SiralaAraci::is_olustur(Uygulama&, const std::u16string&) {
-    throw tov::Hata(tov::daralt(kHazirDegil));
+void SiralaAraci::secilenleri_tasi(int32_t hedef) {
+    std::vector<int32_t> blok, kalan;
+    for (size_t i = 0; i < sira.size(); ++i)
+        (secili.count(static_cast<int32_t>(i)) != 0 ? blok : kalan).push_back(sira[i]);
+    const auto e = std::min(static_cast<size_t>(std::max(hedef, 0)), kalan.size());
+    sira = kalan;
+    sira.insert(sira.begin() + static_cast<std::ptrdiff_t>(e), blok.begin(), blok.end());
+    secili.clear();
+    for (size_t i = 0; i < blok.size(); ++i) secili.insert(static_cast<int32_t>(e + i));
 }
 
-void SiralaAraci::secimi_sifirla() {}
-void SiralaAraci::izgara_ciz(Uygulama&, ui::Dikd, const BelgeBilgisi&) {}
+// ---------------------------------------------------------------------------------------
+// The grid: the order list shown, a drop reorders it, a click selects
+// ---------------------------------------------------------------------------------------
+
+void SiralaAraci::izgara_ciz(Uygulama& u, ui::Dikd r, const BelgeBilgisi& bilgi) {
+    const IzgaraSonucu sonuc = sayfa_izgarasi(
+        izgara, u.ui, *u.onizleme_servisi, r, yol, bilgi, sira,
+        [this](int32_t konum) {
+            HucreDurumu h;
+            if (secili.count(konum) != 0) h.isaret = 1;
+            return h;
+        },
+        IzgaraAyari{true, true, false});
+    if (!sonuc.yeni_sira.empty() && sonuc.yeni_sira.size() == sira.size()) {
+        // The selected pages stay selected at their new places.
+        std::vector<int32_t> yeni(sira.size());
+        std::set<int32_t> yeni_secili;
+        for (size_t i = 0; i < yeni.size(); ++i) {
+            const int32_t eski = sonuc.yeni_sira[i];
+            yeni[i] = sira.at(static_cast<size_t>(eski));
+            if (secili.count(eski) != 0) yeni_secili.insert(static_cast<int32_t>(i));
+        }
+        sira = std::move(yeni);
+        secili = std::move(yeni_secili);
+    } else if (sonuc.tiklanan >= 0) {
+        secim_tikla(secili, capa, sonuc.tiklanan, sonuc.ctrl, sonuc.shift, false);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// The panel
+// ---------------------------------------------------------------------------------------
+
+void SiralaAraci::secenek_ciz(Uygulama& u, ui::Dikd& r) {
+    ui::Baglam& b = u.ui;
+    const auto& renkler = b.tema.renkler;
+    const auto n = static_cast<int32_t>(sira.size());
+
+    bolum_basligi_ciz(u, r, u"Sırala",
+                      u"Sayfaları sürükleyip istediğin yere bırak. Ctrl veya Shift ile birden çok sayfa seçip "
+                      u"birlikte taşıyabilirsin.");
+
+    const float d = (r.w - 8) / 2;
+    const ui::Dikd sol{r.x, r.y, d, 36};
+    const ui::Dikd sag{r.x + d + 8, r.y, r.w - d - 8, 36};
+    const bool secim_var = !secili.empty();
+    const int32_t ilk = secim_var ? *secili.begin() : 0;
+    if (b.dugme(BASA, sol, u"Başa al", 1, "chevrons-left", secim_var)) secilenleri_tasi(0);
+    if (b.dugme(SONA, sag, u"Sona al", 1, "chevrons-right", secim_var)) secilenleri_tasi(n);
+    asagi(r, 44);
+
+    // The buttons of one row see the same selection: the first one may have moved it.
+    const bool geri = secim_var && ilk > 0;
+    const bool ileri = secim_var && *secili.rbegin() < n - 1;
+    if (b.dugme(SOL, {r.x, r.y, d, 36}, u"Bir geri", 1, "chevron-left", geri)) secilenleri_tasi(ilk - 1);
+    if (b.dugme(SAG, {r.x + d + 8, r.y, r.w - d - 8, 36}, u"Bir ileri", 1, "chevron-right", ileri))
+        secilenleri_tasi(ilk + 1);
+    asagi(r, 44);
+
+    const bool degismis = degisti();
+    if (b.dugme(TERS, {r.x, r.y, d, 36}, u"Ters çevir", 2, "flip", n >= 2)) {
+        std::reverse(sira.begin(), sira.end());
+        secili.clear();
+    }
+    if (b.dugme(SIFIR, {r.x + d + 8, r.y, r.w - d - 8, 36}, u"Sıfırla", 2, "refresh", degismis)) {
+        sirali_yap(sira, sira.size());
+        secili.clear();
+    }
+    asagi(r, 50);
+
+    if (!degismis) return;
+    int32_t yer_degisen = 0;
+    for (size_t i = 0; i < sira.size(); ++i)
+        if (sira[i] != static_cast<int32_t>(i)) ++yer_degisen;
+    b.dikd_doldur({r.x, r.y, r.w, 36}, renkler[10], 10);
+    b.yazi_yaz({r.x + 12, r.y, r.w - 24, 36}, sayi(yer_degisen) + u" sayfanın yeri değişti", 12.5f, renkler[11],
+               500, 0, false, true);
+    asagi(r, 44);
+}
+
+// ---------------------------------------------------------------------------------------
+// Validation
+// ---------------------------------------------------------------------------------------
+
+bool SiralaAraci::dogrula(std::u16string& hata) const {
+    if (yol.empty()) {
+        hata = u"Önce bir PDF seçin.";
+        return false;
+    }
+    if (!degisti()) {
+        hata = u"Sıra değişmedi.";
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// The job and its result sentence
+// ---------------------------------------------------------------------------------------
+
+IsIslevi SiralaAraci::is_olustur(Uygulama&, const std::u16string& cikti_klasoru) {
+    return [klasor = cikti_klasoru, girdi = yol, sira = sira](tov::Rapor& rapor) {
+        const std::u16string cikti = tov::cikti_yolu(u"SayfaSirala", klasor);
+        tov::sayfalari_sirala(girdi, sira, cikti, rapor);
+        IsSonucu sonuc;
+        sonuc.ciktilar = {cikti};
+        sonuc.mesaj = u"Yeni sırayla " + sayfa_yazisi(static_cast<int32_t>(sira.size())) + u"lık PDF kaydedildi.";
+        return sonuc;
+    };
+}
