@@ -252,8 +252,11 @@ bool BolAraci::dogrula(std::u16string& hata) const {
 
 IsIslevi BolAraci::is_olustur(Uygulama& u, const std::u16string& cikti_klasoru) {
     std::u16string hata;
-    BolmePlani plan = bolme_plani(sayfa_adedi(u), hata);
-    return [klasor = cikti_klasoru, girdi = yol, kok = kok_adi(yol), plan = std::move(plan)](tov::Rapor& rapor) {
+    return bolme_isi(cikti_klasoru, yol, bolme_plani(sayfa_adedi(u), hata));
+}
+
+IsIslevi bolme_isi(const std::u16string& cikti_klasoru, const std::u16string& girdi, BolmePlani plan) {
+    return [klasor = cikti_klasoru, girdi, kok = kok_adi(girdi), plan = std::move(plan)](tov::Rapor& rapor) {
         IsSonucu sonuc;
         if (plan.size() == 1) {
             sonuc.ciktilar = {tov::cikti_yolu(u"Bol", klasor)};

@@ -50,3 +50,7 @@ bool n_oku(std::u16string_view metin, int32_t& n);
 // k filled with zeros to 1 digit below 10 parts, 2 below 100, else 3 (a longer number
 // stays whole).
 std::vector<std::u16string> parca_yollari(const std::u16string& klasor, const std::u16string& kok, size_t adet);
+
+// The split job for `plan` of the PDF `girdi` into `cikti_klasoru` (empty: the default
+// folder): one part is an output file of its own, several go into a new folder.
+IsIslevi bolme_isi(const std::u16string& cikti_klasoru, const std::u16string& girdi, BolmePlani plan);
