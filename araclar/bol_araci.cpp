@@ -28,13 +28,6 @@ constexpr ui::Kimlik HER = ui::kimlik_uret("bol_her");
 constexpr const char16_t* KIP_YAZILARI[] = {u"Sayfa aralıklarına göre", u"Her N sayfada bir",
                                             u"Her sayfa ayrı dosya", u"Seçili sayfaları çıkar"};
 
-std::u16string sayi(int64_t n) { return tov::genislet(std::to_string(n)); }
-
-void asagi(ui::Dikd& r, float d) {
-    r.y += d;
-    r.h -= d;
-}
-
 bool bosluk(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
 
 // The input's name without its last extension; the whole name when it has no dot.
@@ -78,7 +71,7 @@ std::vector<std::u16string> parca_yollari(const std::u16string& klasor, const st
     std::vector<std::u16string> yollar;
     yollar.reserve(adet);
     for (size_t k = 1; k <= adet; ++k) {
-        std::u16string no = sayi(static_cast<int64_t>(k));
+        std::u16string no = sayi_yazisi(static_cast<int64_t>(k));
         if (no.size() < basamak) no.insert(0, basamak - no.size(), u'0');
         yollar.push_back(klasor + u"/" + kok + u" - Parça " + no + u".pdf");
     }
@@ -128,7 +121,7 @@ BolmePlani BolAraci::bolme_plani(int32_t n, std::u16string& hata) const {
         case 1: {
             int32_t her = 0;
             if (!n_oku(n_metni, her) || her < 1 || her > n) {
-                hata = u"1 ile " + sayi(n) + u" arasında bir sayı girin.";
+                hata = u"1 ile " + sayi_yazisi(n) + u" arasında bir sayı girin.";
                 return plan;
             }
             for (int32_t bas = 0; bas < n; bas += her) {
@@ -188,25 +181,25 @@ void BolAraci::secenek_ciz(Uygulama& u, ui::Dikd& r) {
     for (int32_t i = 0; i < 4; ++i) {
         if (b.radyo_dugmesi(ui::kimlik_uret("bol_kip", static_cast<uint64_t>(i)), {r.x, r.y, r.w, 30}, KIP_YAZILARI[i], kip == i))
             kip = i;
-        asagi(r, 30);
+        asagi_kaydir(r, 30);
         if (kip != i) continue;
         // The chosen mode's control follows its button in the same frame.
         if (i == 0) {
             bolme_plani(n, hata);
             b.metin_kutusu(ARALIK, {r.x + 27, r.y, r.w - 27, 36}, aralik_metni, u"Örn: 1-3, 4-8, 9", !hata.empty());
-            asagi(r, 40);
+            asagi_kaydir(r, 40);
         } else if (i == 1) {
             bolme_plani(n, hata);
             b.metin_kutusu(HER, {r.x + 27, r.y, 90, 36}, n_metni, u"N", !hata.empty());
             b.yazi_yaz({r.x + 127, r.y, r.w - 127, 36}, u"sayfada bir yeni dosya", 12.5f, renkler[6], 400, 0, false,
                        true);
-            asagi(r, 40);
+            asagi_kaydir(r, 40);
         } else if (i == 3) {
             b.yazi_yaz({r.x + 27, r.y, r.w - 27, 20}, u"Sayfalara tıklayarak seç", 12, renkler[6], 400, 0, false, true);
-            asagi(r, 22);
+            asagi_kaydir(r, 22);
         }
     }
-    asagi(r, 8);
+    asagi_kaydir(r, 8);
 
     const BolmePlani plan = bolme_plani(n, hata);
     const ui::Dikd kutu{r.x, r.y, r.w, 44};
@@ -223,10 +216,10 @@ void BolAraci::secenek_ciz(Uygulama& u, ui::Dikd& r) {
         b.yazi_yaz(yazi,
                    plan.size() == 1
                        ? u"1 PDF oluşacak (" + sayfa_yazisi(static_cast<int32_t>(plan[0].size())) + u")"
-                       : sayi(static_cast<int64_t>(plan.size())) + u" PDF oluşacak; yeni bir klasöre kaydedilir",
+                       : sayi_yazisi(static_cast<int64_t>(plan.size())) + u" PDF oluşacak; yeni bir klasöre kaydedilir",
                    12.5f, renkler[11], 500, 0, true, true);
     }
-    asagi(r, 52);
+    asagi_kaydir(r, 52);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -273,7 +266,7 @@ IsIslevi bolme_isi(const std::u16string& cikti_klasoru, const std::u16string& gi
             yarim_kalani_sil(sonuc.klasor, sonuc.ciktilar);
             throw;
         }
-        sonuc.mesaj = sayi(static_cast<int64_t>(plan.size())) + u" PDF dosyası oluşturuldu.";
+        sonuc.mesaj = sayi_yazisi(static_cast<int64_t>(plan.size())) + u" PDF dosyası oluşturuldu.";
         return sonuc;
     };
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "araclar/ortak_cizimler.h"
+#include "araclar/sayfa_yazisi.h"
 #include "araclar/sayfa_secimi.h"
 #include "onizleme/onizleme_servisi.h"
 #include "tov/cikti.h"
@@ -21,13 +22,6 @@ constexpr ui::Kimlik YARIM = ui::kimlik_uret("don_180");
 constexpr ui::Kimlik TUM = ui::kimlik_uret("don_tum");
 constexpr ui::Kimlik HIC = ui::kimlik_uret("don_hic");
 constexpr ui::Kimlik SIFIR = ui::kimlik_uret("don_sifir");
-
-std::u16string sayi(int32_t n) { return tov::genislet(std::to_string(n)); }
-
-void asagi(ui::Dikd& r, float d) {
-    r.y += d;
-    r.h -= d;
-}
 
 // The sum stays below a full turn, keeping its sign: four quarter turns are none.
 void aci_ekle(int32_t& toplam, int32_t aci) { toplam = (toplam + aci) % 360; }
@@ -90,7 +84,7 @@ void DondurAraci::izgara_ciz(Uygulama& u, ui::Dikd r, const BelgeBilgisi& bilgi)
             if (konum < static_cast<int32_t>(acilar.size())) {
                 const int32_t a = acilar[static_cast<size_t>(konum)];
                 h.aci = static_cast<float>(a);
-                if (normal_aci(a) != 0) h.etiket = u"↻ " + sayi(normal_aci(a)) + u"°";
+                if (normal_aci(a) != 0) h.etiket = u"↻ " + sayi_yazisi(normal_aci(a)) + u"°";
             }
             return h;
         },
@@ -113,7 +107,7 @@ void DondurAraci::secenek_ciz(Uygulama& u, ui::Dikd& r) {
     bolum_basligi_ciz(u, r, u"Döndür",
                       secili.empty()
                           ? u"Seçim yok: düğmeler tüm sayfalara uygulanır. Sayfalara tıklayarak seçebilirsin."
-                          : sayi(static_cast<int32_t>(secili.size())) +
+                          : sayi_yazisi(static_cast<int32_t>(secili.size())) +
                                 u" sayfa seçili. Düğmeler yalnız bunlara uygulanır.");
 
     const float m = (r.w - 16) / 3;
@@ -121,21 +115,21 @@ void DondurAraci::secenek_ciz(Uygulama& u, ui::Dikd& r) {
     if (b.dugme(SOL, {r.x, r.y, m, 42}, u"90°", 1, "rotate-ccw", sayfa_var)) dondur(-90);
     if (b.dugme(SAG, {r.x + m + 8, r.y, m, 42}, u"90°", 1, "rotate-cw", sayfa_var)) dondur(90);
     if (b.dugme(YARIM, {r.x + 2 * (m + 8), r.y, m, 42}, u"180°", 1, "refresh", sayfa_var)) dondur(180);
-    asagi(r, 50);
+    asagi_kaydir(r, 50);
 
     if (b.dugme(TUM, {r.x, r.y, m, 34}, u"Tümü", 2, nullptr, sayfa_var)) tumunu_sec(u);
     if (b.dugme(HIC, {r.x + m + 8, r.y, m, 34}, u"Hiçbiri", 2, nullptr, !secili.empty())) secili.clear();
     if (b.dugme(SIFIR, {r.x + 2 * (m + 8), r.y, m, 34}, u"Sıfırla", 2, nullptr, donen_sayisi() > 0))
         std::fill(acilar.begin(), acilar.end(), 0);
-    asagi(r, 48);
+    asagi_kaydir(r, 48);
 
     const int32_t donen = donen_sayisi();
     b.dikd_doldur({r.x, r.y, r.w, 40}, renkler[2], 10);
     b.simge_ciz("mouse-pointer", {r.x + 12, r.y + 12, 16, 16}, renkler[6], 2);
     b.yazi_yaz({r.x + 36, r.y, r.w - 44, 40},
-               donen > 0 ? sayi(donen) + u" sayfa döndürülecek" : std::u16string(u"Çift tıklayınca sayfa 90° döner"),
+               donen > 0 ? sayi_yazisi(donen) + u" sayfa döndürülecek" : std::u16string(u"Çift tıklayınca sayfa 90° döner"),
                12, renkler[6], 400, 0, false, true);
-    asagi(r, 48);
+    asagi_kaydir(r, 48);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -168,7 +162,7 @@ IsIslevi DondurAraci::is_olustur(Uygulama&, const std::u16string& cikti_klasoru)
         tov::sayfalari_dondur(girdi, normaller, cikti, rapor);
         IsSonucu sonuc;
         sonuc.ciktilar = {cikti};
-        sonuc.mesaj = sayi(donen) + u" sayfa döndürüldü.";
+        sonuc.mesaj = sayi_yazisi(donen) + u" sayfa döndürüldü.";
         return sonuc;
     };
 }

@@ -10,13 +10,12 @@ namespace {
 constexpr ui::Kimlik BIRAKMA = ui::kimlik_uret("birakma");
 constexpr ui::Kimlik BASKA = ui::kimlik_uret("baska");
 
-// Moves r's top down by d, keeping its bottom.
-void asagi(ui::Dikd& r, float d) {
+}  // namespace
+
+void asagi_kaydir(ui::Dikd& r, float d) {
     r.y += d;
     r.h -= d;
 }
-
-}  // namespace
 
 bool birakma_alani_ciz(Uygulama& u, ui::Dikd r, std::u16string_view baslik,
                        std::u16string_view ipucu, const char* simge) {
@@ -70,11 +69,11 @@ bool dosya_karti_ciz(Uygulama& u, ui::Dikd r, const std::u16string& yol, const B
 void bolum_basligi_ciz(Uygulama& u, ui::Dikd& r, std::u16string_view baslik, std::u16string_view alt) {
     ui::Baglam& b = u.ui;
     b.yazi_yaz({r.x, r.y, r.w, 20}, baslik, 13, b.tema.renkler[5], 600, 0, false, true);
-    asagi(r, 20);
+    asagi_kaydir(r, 20);
     if (!alt.empty()) {
         const float k = b.yazi_olc_sarili(alt, 12, r.w, 400) + 2;
         b.yazi_yaz({r.x, r.y, r.w, k}, alt, 12, b.tema.renkler[6], 400, 0, true, false);
-        asagi(r, k);
+        asagi_kaydir(r, k);
     }
-    asagi(r, 8);
+    asagi_kaydir(r, 8);
 }

@@ -23,3 +23,6 @@ bool dosya_karti_ciz(Uygulama& u, ui::Dikd r, const std::u16string& yol, const B
 // A title line and, when not empty, a wrapped subtitle, consuming r from the top: the
 // title takes 20, the subtitle its wrapped height + 2, and 8 more follow.
 void bolum_basligi_ciz(Uygulama& u, ui::Dikd& r, std::u16string_view baslik, std::u16string_view alt);
+
+// Moves r down by d, shortening it as much: a panel row consumed from the top.
+void asagi_kaydir(ui::Dikd& r, float d);

@@ -2,9 +2,9 @@
 
 #include <string>
 
-std::u16string sayfa_yazisi(int n) {
+std::u16string sayi_yazisi(int64_t n) {
     const std::string rakamlar = std::to_string(n);  // ASCII digits and '-', locale-free
-    std::u16string yazi(rakamlar.begin(), rakamlar.end());
-    yazi += u" sayfa";
-    return yazi;
+    return {rakamlar.begin(), rakamlar.end()};
 }
+
+std::u16string sayfa_yazisi(int n) { return sayi_yazisi(n) + u" sayfa"; }

@@ -3,6 +3,7 @@
 #include "araclar/sikistir_araci.h"
 
 #include "araclar/ortak_cizimler.h"
+#include "araclar/sayfa_yazisi.h"
 #include "onizleme/onizleme_servisi.h"
 #include "tov/cikti.h"
 #include "tov/metin.h"
@@ -25,11 +26,6 @@ constexpr Duzey DUZEYLER[] = {
     {u"Önerilen", u"Resimler 200 dpi'a iner. Ekranda ve baskıda fark edilmez.", 200, 80},
     {u"Güçlü", u"Resimler 120 dpi'a iner. En küçük dosya, e-posta için ideal.", 120, 60},
 };
-
-void asagi(ui::Dikd& r, float d) {
-    r.y += d;
-    r.h -= d;
-}
 
 }  // namespace
 
@@ -67,7 +63,7 @@ void SikistirAraci::secenek_ciz(Uygulama& u, ui::Dikd& r) {
     bolum_basligi_ciz(u, r, u"Sıkıştırma düzeyi", u"");
     for (int32_t i = 0; i < 3; ++i) {
         const ui::Dikd kart{r.x, r.y, r.w, 62};
-        asagi(r, 70);
+        asagi_kaydir(r, 70);
         const ui::Kimlik id = ui::kimlik_uret("sk_duzey", static_cast<uint64_t>(i));
         const bool ustunde = b.uzerinde(id, kart);
         if (ustunde) b.imlec = platform::Imlec::el;
@@ -85,9 +81,9 @@ void SikistirAraci::secenek_ciz(Uygulama& u, ui::Dikd& r) {
                    true);
         b.yazi_yaz({kart.x + 38, kart.y + 29, kart.w - 48, 30}, DUZEYLER[i].aciklama, 11.5f, renkler[6], 400, 0, true);
     }
-    asagi(r, 4);
+    asagi_kaydir(r, 4);
     b.onay_kutusu(GRI, {r.x, r.y, r.w, 28}, u"Gri tonlamaya çevir", gri);
-    asagi(r, 36);
+    asagi_kaydir(r, 36);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -115,7 +111,7 @@ IsIslevi SikistirAraci::is_olustur(Uygulama&, const std::u16string& cikti_klasor
         sonuc.boyut_var = true;
         sonuc.once = s.giris_boyutu;
         sonuc.sonra = s.cikis_boyutu;
-        sonuc.mesaj = s.kucultulen != 0 ? tov::genislet(std::to_string(s.kucultulen)) + u" resim küçültüldü."
+        sonuc.mesaj = s.kucultulen != 0 ? sayi_yazisi(s.kucultulen) + u" resim küçültüldü."
                                         : std::u16string(u"Dosya yapısı optimize edildi.");
         return sonuc;
     };

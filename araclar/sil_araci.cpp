@@ -28,13 +28,6 @@ constexpr ui::Kimlik TEMIZLE = ui::kimlik_uret("sil_temizle");
 
 constexpr char16_t kSayfaBilinmiyor[] = u"Belgenin sayfa sayısı henüz bilinmiyor.";
 
-std::u16string sayi(int32_t n) { return tov::genislet(std::to_string(n)); }
-
-void asagi(ui::Dikd& r, float d) {
-    r.y += d;
-    r.h -= d;
-}
-
 // Pages ilk, ilk + 2, ... below n join the marks.
 void ikiser_ekle(std::set<int32_t>& silinecek, int32_t ilk, int32_t n) {
     for (int32_t i = ilk; i < n; i += 2) silinecek.insert(i);
@@ -101,7 +94,7 @@ void SilAraci::secenek_ciz(Uygulama& u, ui::Dikd& r) {
 
     b.metin_kutusu(METIN, {r.x, r.y, r.w - 72, 38}, aralik_metni, u"Örn: 2, 5, 7-10", !aralik_hatasi.empty());
     const bool sec = b.dugme(SEC, {r.x + r.w - 64, r.y, 64, 38}, u"Seç", 1, nullptr, n >= 1 && !aralik_metni.empty());
-    asagi(r, 46);
+    asagi_kaydir(r, 46);
     const bool giris = b.tus_basildi(platform::TUS_GIRIS);
     if (n >= 1 && !aralik_metni.empty() && (sec || giris)) {
         araligi_uygula(n);
@@ -111,7 +104,7 @@ void SilAraci::secenek_ciz(Uygulama& u, ui::Dikd& r) {
 
     if (!aralik_hatasi.empty()) {
         b.yazi_yaz({r.x, r.y, r.w, 18}, aralik_hatasi, 12, renkler[12], 400, 0, false, true);
-        asagi(r, 24);
+        asagi_kaydir(r, 24);
     }
 
     const float m = (r.w - 16) / 3;
@@ -119,7 +112,7 @@ void SilAraci::secenek_ciz(Uygulama& u, ui::Dikd& r) {
     if (b.dugme(CIFT, {r.x + m + 8, r.y, m, 34}, u"Çift", 1, nullptr, n >= 1)) ikiser_ekle(silinecek, 1, n);
     if (b.dugme(TEMIZLE, {r.x + 2 * (m + 8), r.y, m, 34}, u"Temizle", 1, nullptr, !silinecek.empty()))
         silinecek.clear();
-    asagi(r, 48);
+    asagi_kaydir(r, 48);
     if (n < 1) return;
 
     const int32_t isaretli = static_cast<int32_t>(silinecek.size());
@@ -131,7 +124,7 @@ void SilAraci::secenek_ciz(Uygulama& u, ui::Dikd& r) {
     b.yazi_yaz({r.x + 12 + yarim, r.y + 5, yarim, 18}, u"Kalacak", 11.5f, renkler[6], 400, 0, false, true);
     b.yazi_yaz({r.x + 12 + yarim, r.y + 21, yarim, 20}, sayfa_yazisi(n - isaretli), 14, renkler[5], 600, 0, false,
                true);
-    asagi(r, 52);
+    asagi_kaydir(r, 52);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -174,7 +167,7 @@ IsIslevi SilAraci::is_olustur(Uygulama& u, const std::u16string& cikti_klasoru) 
         const int32_t silinen = static_cast<int32_t>(liste.size());
         IsSonucu sonuc;
         sonuc.ciktilar = {cikti};
-        sonuc.mesaj = sayi(silinen) + u" sayfa silindi, " + sayfa_yazisi(n - silinen) + u"lık PDF kaydedildi.";
+        sonuc.mesaj = sayi_yazisi(silinen) + u" sayfa silindi, " + sayfa_yazisi(n - silinen) + u"lık PDF kaydedildi.";
         return sonuc;
     };
 }

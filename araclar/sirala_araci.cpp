@@ -24,13 +24,6 @@ constexpr ui::Kimlik SAG = ui::kimlik_uret("sr_sag");
 constexpr ui::Kimlik TERS = ui::kimlik_uret("sr_ters");
 constexpr ui::Kimlik SIFIR = ui::kimlik_uret("sr_sifir");
 
-std::u16string sayi(int32_t n) { return tov::genislet(std::to_string(n)); }
-
-void asagi(ui::Dikd& r, float d) {
-    r.y += d;
-    r.h -= d;
-}
-
 void sirali_yap(std::vector<int32_t>& sira, size_t n) {
     sira.resize(n);
     std::iota(sira.begin(), sira.end(), 0);
@@ -124,41 +117,38 @@ void SiralaAraci::secenek_ciz(Uygulama& u, ui::Dikd& r) {
                       u"birlikte taşıyabilirsin.");
 
     const float d = (r.w - 8) / 2;
-    const ui::Dikd sol{r.x, r.y, d, 36};
-    const ui::Dikd sag{r.x + d + 8, r.y, r.w - d - 8, 36};
-    const bool secim_var = !secili.empty();
-    const int32_t ilk = secim_var ? *secili.begin() : 0;
-    if (b.dugme(BASA, sol, u"Başa al", 1, "chevrons-left", secim_var)) secilenleri_tasi(0);
-    if (b.dugme(SONA, sag, u"Sona al", 1, "chevrons-right", secim_var)) secilenleri_tasi(n);
-    asagi(r, 44);
+    const auto sol = [&] { return ui::Dikd{r.x, r.y, d, 36}; };
+    const auto sag = [&] { return ui::Dikd{r.x + d + 8, r.y, r.w - d - 8, 36}; };
+    if (b.dugme(BASA, sol(), u"Başa al", 1, "chevrons-left", !secili.empty())) secilenleri_tasi(0);
+    if (b.dugme(SONA, sag(), u"Sona al", 1, "chevrons-right", !secili.empty())) secilenleri_tasi(n);
+    asagi_kaydir(r, 44);
 
-    // The buttons of one row see the same selection: the first one may have moved it.
-    const bool geri = secim_var && ilk > 0;
-    const bool ileri = secim_var && *secili.rbegin() < n - 1;
-    if (b.dugme(SOL, {r.x, r.y, d, 36}, u"Bir geri", 1, "chevron-left", geri)) secilenleri_tasi(ilk - 1);
-    if (b.dugme(SAG, {r.x + d + 8, r.y, r.w - d - 8, 36}, u"Bir ileri", 1, "chevron-right", ileri))
-        secilenleri_tasi(ilk + 1);
-    asagi(r, 44);
+    const int32_t ilk = secili.empty() ? 0 : *secili.begin();
+    const bool geri = !secili.empty() && ilk > 0;
+    const bool ileri = !secili.empty() && *secili.rbegin() < n - 1;
+    if (b.dugme(SOL, sol(), u"Bir geri", 1, "chevron-left", geri)) secilenleri_tasi(ilk - 1);
+    if (b.dugme(SAG, sag(), u"Bir ileri", 1, "chevron-right", ileri)) secilenleri_tasi(ilk + 1);
+    asagi_kaydir(r, 44);
 
     const bool degismis = degisti();
-    if (b.dugme(TERS, {r.x, r.y, d, 36}, u"Ters çevir", 2, "flip", n >= 2)) {
+    if (b.dugme(TERS, sol(), u"Ters çevir", 2, "flip", n >= 2)) {
         std::reverse(sira.begin(), sira.end());
         secili.clear();
     }
-    if (b.dugme(SIFIR, {r.x + d + 8, r.y, r.w - d - 8, 36}, u"Sıfırla", 2, "refresh", degismis)) {
+    if (b.dugme(SIFIR, sag(), u"Sıfırla", 2, "refresh", degismis)) {
         sirali_yap(sira, sira.size());
         secili.clear();
     }
-    asagi(r, 50);
+    asagi_kaydir(r, 50);
 
     if (!degismis) return;
     int32_t yer_degisen = 0;
     for (size_t i = 0; i < sira.size(); ++i)
         if (sira[i] != static_cast<int32_t>(i)) ++yer_degisen;
     b.dikd_doldur({r.x, r.y, r.w, 36}, renkler[10], 10);
-    b.yazi_yaz({r.x + 12, r.y, r.w - 24, 36}, sayi(yer_degisen) + u" sayfanın yeri değişti", 12.5f, renkler[11],
+    b.yazi_yaz({r.x + 12, r.y, r.w - 24, 36}, sayi_yazisi(yer_degisen) + u" sayfanın yeri değişti", 12.5f, renkler[11],
                500, 0, false, true);
-    asagi(r, 44);
+    asagi_kaydir(r, 44);
 }
 
 // ---------------------------------------------------------------------------------------
