@@ -1,6 +1,5 @@
 #include "onizleme/sayfa_olgulari.h"
 
-#include <qpdf/InputSource.hh>
 #include <qpdf/Pl_String.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
@@ -9,13 +8,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <new>
 #include <set>
-#include <stdexcept>
 #include <vector>
 
 #include "tov/donme.h"
+#include "tov/okuma_kaynagi.h"
 
 namespace {
 
@@ -31,81 +29,18 @@ constexpr int kEnCokIslec = 256;
 constexpr size_t kEnDerinYigin = 32;
 
 // qpdf reads the renderer's file through the same positioned reads, block by block.
-class GorunumKaynagi : public InputSource {
+class GorunumOkuyucusu : public tov::KonumluOkuyucu {
 public:
-    explicit GorunumKaynagi(const platform::PdfGorunum& gorunum)
-        : gorunum_(gorunum), boyut_(static_cast<qpdf_offset_t>(gorunum.boyut())) {}
-
-    std::string const& getName() const override { return ad_; }
-    qpdf_offset_t tell() override { return konum_; }
-    void rewind() override { konum_ = 0; }
-    void unreadCh(char) override { if (konum_ > 0) --konum_; }
-
-    void seek(qpdf_offset_t ofset, int nereden) override {
-        const qpdf_offset_t taban = nereden == SEEK_END ? boyut_ : nereden == SEEK_CUR ? konum_ : 0;
-        if (taban + ofset < 0) throw std::runtime_error("seek before the start of the file");
-        konum_ = taban + ofset;
-    }
-
-    size_t read(char* hedef, size_t uzunluk) override {
-        last_offset = konum_;
-        size_t okunan = 0;
-        while (okunan < uzunluk && konum_ < boyut_) {
-            if (uzunluk - okunan >= kBlok) {  // long reads (stream data) skip the block
-                const size_t n = gorunum_.oku(static_cast<uint64_t>(konum_), hedef + okunan, uzunluk - okunan);
-                if (n == 0) break;
-                okunan += n;
-                konum_ += static_cast<qpdf_offset_t>(n);
-                continue;
-            }
-            const char* blok = blok_getir(konum_);
-            if (blok == nullptr) break;
-            const size_t icinde = static_cast<size_t>(konum_ - blok_basi_);
-            const size_t n = std::min(uzunluk - okunan, blok_uzunlugu_ - icinde);
-            std::memcpy(hedef + okunan, blok + icinde, n);
-            okunan += n;
-            konum_ += static_cast<qpdf_offset_t>(n);
-        }
-        return okunan;
-    }
-
-    // Leaves the position after the end-of-line characters that follow the next line
-    // end and gives the offset of that line end (the file size when there is none).
-    qpdf_offset_t findAndSkipNextEOL() override {
-        qpdf_offset_t sonuc = -1;
-        while (konum_ < boyut_) {
-            const char* blok = blok_getir(konum_);
-            if (blok == nullptr) break;
-            const char ch = blok[konum_ - blok_basi_];
-            const bool satir_sonu = ch == '\r' || ch == '\n';
-            if (sonuc >= 0 && !satir_sonu) return sonuc;
-            if (satir_sonu && sonuc < 0) sonuc = konum_;
-            ++konum_;
-        }
-        konum_ = std::min(konum_, boyut_);
-        return sonuc >= 0 ? sonuc : boyut_;
+    explicit GorunumOkuyucusu(const platform::PdfGorunum& gorunum) : gorunum_(gorunum) {}
+    uint64_t boyut() const override { return gorunum_.boyut(); }
+    // The view answers a failed read with 0 bytes, as at the end of the file.
+    bool oku(uint64_t konum, void* hedef, size_t adet, size_t& okunan) const override {
+        okunan = gorunum_.oku(konum, hedef, adet);
+        return true;
     }
 
 private:
-    static constexpr size_t kBlok = 65536;
-
-    const char* blok_getir(qpdf_offset_t konum) {
-        if (konum >= blok_basi_ && konum < blok_basi_ + static_cast<qpdf_offset_t>(blok_uzunlugu_)) {
-            return blok_.data();
-        }
-        blok_basi_ = konum - konum % static_cast<qpdf_offset_t>(kBlok);
-        blok_uzunlugu_ = gorunum_.oku(static_cast<uint64_t>(blok_basi_), blok_.data(), kBlok);
-        if (konum >= blok_basi_ + static_cast<qpdf_offset_t>(blok_uzunlugu_)) return nullptr;
-        return blok_.data();
-    }
-
     const platform::PdfGorunum& gorunum_;
-    const qpdf_offset_t boyut_;
-    const std::string ad_ = "PDF";
-    qpdf_offset_t konum_ = 0;
-    std::vector<char> blok_ = std::vector<char>(kBlok);
-    qpdf_offset_t blok_basi_ = 0;
-    size_t blok_uzunlugu_ = 0;
 };
 
 struct Matris {
@@ -300,7 +235,7 @@ std::unique_ptr<PdfOkuyucu> PdfOkuyucu::ac(const platform::PdfGorunum& gorunum) 
         // Rebuilding a damaged cross-reference table reads the whole file; such a file
         // only loses the fast path.
         okuyucu->pdf_->setAttemptRecovery(false);
-        okuyucu->pdf_->processInputSource(std::make_shared<GorunumKaynagi>(gorunum));
+        okuyucu->pdf_->processInputSource(tov::okuma_kaynagi(std::make_unique<GorunumOkuyucusu>(gorunum), "PDF"));
         okuyucu->sayfa_adedi_ = static_cast<int>(okuyucu->pdf_->getAllPages().size());
     } catch (const std::bad_alloc&) {
         throw;

@@ -13,9 +13,21 @@ namespace tov {
 
 namespace {
 
+class DosyaOkuyucu : public KonumluOkuyucu {
+public:
+    explicit DosyaOkuyucu(std::unique_ptr<platform::OkumaDosyasi> dosya) : dosya_(std::move(dosya)) {}
+    uint64_t boyut() const override { return dosya_->boyut(); }
+    bool oku(uint64_t konum, void* hedef, size_t adet, size_t& okunan) const override {
+        return dosya_->oku(konum, hedef, adet, okunan);
+    }
+
+private:
+    std::unique_ptr<platform::OkumaDosyasi> dosya_;
+};
+
 class OkumaKaynagi : public InputSource {
 public:
-    OkumaKaynagi(std::unique_ptr<platform::OkumaDosyasi> dosya, std::string ad)
+    OkumaKaynagi(std::unique_ptr<KonumluOkuyucu> dosya, std::string ad)
         : dosya_(std::move(dosya)), ad_(std::move(ad)), boyut_(static_cast<qpdf_offset_t>(dosya_->boyut())),
           blok_(kBlok) {}
 
@@ -90,12 +102,10 @@ private:
         return konum < blok_basi_ + static_cast<qpdf_offset_t>(n) ? blok_.data() : nullptr;
     }
 
-    std::unique_ptr<platform::OkumaDosyasi> dosya_;
+    std::unique_ptr<KonumluOkuyucu> dosya_;
     std::string ad_;
     qpdf_offset_t boyut_;
     qpdf_offset_t konum_ = 0;
-    // Made with the source: reading must not allocate, since stream data is read while
-    // the library writes, where running out of memory is not handled.
     std::vector<char> blok_;
     qpdf_offset_t blok_basi_ = 0;
     size_t blok_uzunlugu_ = 0;
@@ -103,11 +113,17 @@ private:
 
 }  // namespace
 
+KonumluOkuyucu::~KonumluOkuyucu() = default;
+
+std::shared_ptr<InputSource> okuma_kaynagi(std::unique_ptr<KonumluOkuyucu> okuyucu, std::string ad) {
+    return std::make_shared<OkumaKaynagi>(std::move(okuyucu), std::move(ad));
+}
+
 std::shared_ptr<InputSource> okuma_kaynagi(const std::u16string& yol) {
     std::string ad = daralt(yol);
     auto dosya = platform::OkumaDosyasi::ac(ad);
     if (!dosya) return nullptr;
-    return std::make_shared<OkumaKaynagi>(std::move(dosya), std::move(ad));
+    return okuma_kaynagi(std::make_unique<DosyaOkuyucu>(std::move(dosya)), std::move(ad));
 }
 
 }  // namespace tov
