@@ -16,15 +16,14 @@ void BirlestirAraci::secenek_ciz(Uygulama& u, ui::Dikd& r) {
     u.ui.yazi_yaz({r.x, r.y, r.w, 52},
                   u"Her sayfa seçilen kağıda orantılı sığdırılır; yazılar vektörel kalır, kalite kaybı olmaz.",
                   11.5f, u.ui.tema.renkler[6], 400, 0, true, false);
-    r.y += 60;
-    r.h -= 60;
+    asagi_kaydir(r, 60);
 }
 
 // The page total counts the files whose information has arrived; asking queues the rest.
 std::u16string BirlestirAraci::ozet(Uygulama& u, uint64_t toplam_bayt) const {
     int32_t sayfalar = 0;
     for (const DosyaOgesi& oge : dosyalar) sayfalar += u.onizleme_servisi->belge_bilgisi(oge.yol).sayfa_adedi;
-    return tov::genislet(std::to_string(dosyalar.size())) + u" dosya  ·  " + sayfa_yazisi(sayfalar) + u"  ·  " +
+    return sayi_yazisi(static_cast<int64_t>(dosyalar.size())) + u" dosya  ·  " + sayfa_yazisi(sayfalar) + u"  ·  " +
            tov::genislet(tov::boyut_metni(toplam_bayt));
 }
 
@@ -52,7 +51,7 @@ IsIslevi birlestirme_isi(std::u16string klasor, std::vector<std::u16string> gird
         const int32_t sayfalar = tov::birlestir(girdiler, cikti, kagit, rapor);
         sonuc.ciktilar.push_back(cikti);
         // ---- result sentence ----
-        sonuc.mesaj = tov::genislet(std::to_string(girdiler.size())) + u" PDF birleştirildi (" +
+        sonuc.mesaj = sayi_yazisi(static_cast<int64_t>(girdiler.size())) + u" PDF birleştirildi (" +
                       sayfa_yazisi(sayfalar) + u").";
         return sonuc;
     };

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "araclar/ortak_cizimler.h"
+#include "araclar/sayfa_yazisi.h"
 #include "onizleme/onizleme_servisi.h"
 #include "platform/dogal_sira.h"
 #include "platform/dosya_bilgisi.h"
@@ -25,7 +26,7 @@ void CokluDosya::dosya_ekle(Uygulama& u, const std::vector<std::u16string>& yoll
                                          [&](const DosyaOgesi& oge) { return oge.yol == yol; });
         if (listede) continue;
         if (dosyalar.size() >= kEnCokDosya) {
-            u.bildirim_goster(u"En çok " + tov::genislet(std::to_string(kEnCokDosya)) + u" dosya eklenebilir.", 0);
+            u.bildirim_goster(u"En çok " + sayi_yazisi(static_cast<int64_t>(kEnCokDosya)) + u" dosya eklenebilir.", 0);
             return;
         }
         DosyaOgesi oge{yol, 0, 0};
@@ -91,16 +92,14 @@ void CokluDosya::sayfa_boyutu_ciz(Uygulama& u, ui::Dikd& r, std::u16string_view 
     bolum_basligi_ciz(u, r, u"Sayfa boyutu", u"");
     ui.secenek_seridi(ui::kimlik_uret("c_kagit"), {r.x, r.y, r.w, 36},
                       {std::u16string(ilk_secim), u"A4", u"A3", u"A5"}, sayfa_boyutu);
-    r.y += 46;
-    r.h -= 46;
+    asagi_kaydir(r, 46);
 
     // The orientation matters only on paper; it slides open under the size strip and
     // keeps its value while hidden.
     const float d = ui.canlandir(ui::kimlik_uret("c_yon_g"), sayfa_boyutu != 0 ? 1.0f : 0.0f, 16);
     if (d <= 0.01f) return;
     const ui::Dikd bolge{r.x, r.y, r.w, 64 * d};
-    r.y += 64 * d + 8;
-    r.h -= 64 * d + 8;
+    asagi_kaydir(r, 64 * d + 8);
     ui.kirp_it(bolge);
     ui::Dikd ic = bolge;
     bolum_basligi_ciz(u, ic, u"Yön", u"");

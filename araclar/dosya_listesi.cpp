@@ -9,6 +9,7 @@
 #include <cmath>
 #include <optional>
 
+#include "araclar/sayfa_yazisi.h"
 #include "onizleme/onizleme_servisi.h"
 #include "tov/metin.h"
 #include "ui/renk_karisimi.h"
@@ -45,8 +46,6 @@ uint64_t yol_ozeti(const std::u16string& yol) {
     return h;
 }
 
-std::u16string sayi(int64_t n) { return tov::genislet(std::to_string(n)); }
-
 // ---------------------------------------------------------------------------------------
 // Row parts
 // ---------------------------------------------------------------------------------------
@@ -57,9 +56,9 @@ std::u16string olgu_satiri(const BelgeBilgisi& bilgi, uint64_t boyut, bool resim
     if (!bilgi.hata.empty()) return tov::genislet(bilgi.hata);
     const std::u16string boyut_yazisi = tov::genislet(tov::boyut_metni(boyut));
     if (resimler)
-        return sayi(bilgi.resim_genisligi) + u" × " + sayi(bilgi.resim_yuksekligi) + u"  ·  " +
+        return sayi_yazisi(bilgi.resim_genisligi) + u" × " + sayi_yazisi(bilgi.resim_yuksekligi) + u"  ·  " +
                boyut_yazisi;
-    return sayi(bilgi.sayfa_adedi) + u" sayfa  ·  " + boyut_yazisi;
+    return sayi_yazisi(bilgi.sayfa_adedi) + u" sayfa  ·  " + boyut_yazisi;
 }
 
 // The thumbnail centred on (cx, cy), at most 42 wide and 48 high; a placeholder page
@@ -171,7 +170,7 @@ bool dosya_listesi_ciz(ListeDurumu& durum, ui::Baglam& ui, OnizlemeServisi& oniz
         }
         ui.simge_ciz("grip", {rx + 8, ry + 21, 18, 18}, p[7], 2);
         ui.daire_doldur(rx + 45, ry + 30, 11, p[10]);
-        ui.yazi_yaz({rx + 34, ry + 19, 22, 22}, sayi(i + 1), 11, p[11], 600, 1, false, true);
+        ui.yazi_yaz({rx + 34, ry + 19, 22, 22}, sayi_yazisi(i + 1), 11, p[11], 600, 1, false, true);
 
         const ui::Bitmap* resim = resimler ? onizleme.gorsel_onizleme(oge.yol, genislik_px)
                                            : onizleme.sayfa_onizleme(oge.yol, 0, genislik_px);

@@ -14,18 +14,16 @@ void ResimAraci::secenek_ciz(Uygulama& u, ui::Dikd& r) {
     sayfa_boyutu_ciz(u, r, u"Resim");
     bolum_basligi_ciz(u, r, u"Kenar boşluğu", u"");
     u.ui.secenek_seridi(ui::kimlik_uret("r_bosluk"), {r.x, r.y, r.w, 36}, {u"Yok", u"5 mm", u"10 mm"}, kenar);
-    r.y += 46;
-    r.h -= 46;
+    asagi_kaydir(r, 46);
     u.ui.yazi_yaz({r.x, r.y, r.w, 52},
                   u"JPEG fotoğraflar yeniden kodlanmadan, birebir aynı kaliteyle eklenir. Telefon "
                   u"fotoğraflarının yönü korunur.",
                   11.5f, u.ui.tema.renkler[6], 400, 0, true, false);
-    r.y += 60;
-    r.h -= 60;
+    asagi_kaydir(r, 60);
 }
 
 std::u16string ResimAraci::ozet(Uygulama&, uint64_t toplam_bayt) const {
-    return tov::genislet(std::to_string(dosyalar.size())) + u" resim  ·  " +
+    return sayi_yazisi(static_cast<int64_t>(dosyalar.size())) + u" resim  ·  " +
            tov::genislet(tov::boyut_metni(toplam_bayt));
 }
 
@@ -51,7 +49,7 @@ IsIslevi resim_isi(std::u16string klasor, std::vector<std::u16string> resimler, 
         sonuc.ciktilar.push_back(cikti);
         // ---- result sentence: every image is one page ----
         const auto adet = static_cast<int32_t>(resimler.size());
-        sonuc.mesaj = tov::genislet(std::to_string(adet)) + u" resim, " + sayfa_yazisi(adet) + u"lık PDF oldu.";
+        sonuc.mesaj = sayi_yazisi(adet) + u" resim, " + sayfa_yazisi(adet) + u"lık PDF oldu.";
         return sonuc;
     };
 }
