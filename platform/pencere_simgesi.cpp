@@ -14,7 +14,9 @@ void pencere_simgesi_ayarla(Pencere& pencere, std::string_view svg_metni) {
     QSvgRenderer cizici(QByteArray(svg_metni.data(), static_cast<qsizetype>(svg_metni.size())));
     if (!cizici.isValid()) return;
     QIcon simge;
-    for (const int boyut : {16, 24, 32, 48, 64, 128, 256}) {
+    // Title bars and task switchers ask for these; larger sizes cost start-up time for
+    // nothing (the desktop's launchers take the installed SVG itself).
+    for (const int boyut : {16, 24, 32, 48, 64}) {
         QPixmap resim(boyut, boyut);
         resim.fill(Qt::transparent);
         QPainter ressam(&resim);
