@@ -168,7 +168,15 @@ OnizlemeBelgesi& OnizlemeServisi::belge_getir(Isci& isci, const std::u16string& 
             return *acik.front().second;
         }
     }
-    std::unique_ptr<OnizlemeBelgesi> belge = kaynak_->pdf_ac(yol);  // throws; nothing added then
+    std::unique_ptr<OnizlemeBelgesi> belge;
+    {
+        acma_sirasi_.acquire();
+        struct Birak {
+            std::counting_semaphore<>& sira;
+            ~Birak() { sira.release(); }
+        } birak{acma_sirasi_};
+        belge = kaynak_->pdf_ac(yol);  // throws; nothing added then
+    }
     acik.emplace_front(yol, std::move(belge));
     while (acik.size() > kAcikBelgeSiniri) acik.pop_back();
     return *acik.front().second;

@@ -21,6 +21,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <semaphore>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -59,6 +60,7 @@ public:
     static constexpr uint64_t kOnbellekSiniri = 83886080;  // 80 MiB of thumbnail pixels
     static constexpr size_t kAcikBelgeSiniri = 4;          // per worker: spares reparsing; bounds memory and handles
     static constexpr int64_t kBayatlikPayi = 3;            // frames a thumbnail request stays wanted
+    static constexpr ptrdiff_t kEsZamanliAcma = 2;         // documents opened at once (see acma_sirasi_)
 
     OnizlemeServisi(Haberci haber_ver, std::unique_ptr<OnizlemeKaynagi> kaynak,
                     IsciKipi kip = IsciKipi::kendi_is_parcacigi);
@@ -140,6 +142,9 @@ private:
     std::unique_ptr<OnizlemeKaynagi> kaynak_;  // workers only (and its durdur)
     std::vector<Isci> isciler_;                // as many as the source serves at once; one when stepped by hand
     std::vector<std::thread> is_parcaciklari_;  // one per worker, unless stepped by hand
+    // Workers opening a document at the same time: opening allocates heavily, and more
+    // openings side by side hold up each other's first thumbnail more than they gain.
+    std::counting_semaphore<> acma_sirasi_{kEsZamanliAcma};
 
     mutable std::mutex kilit_;
     std::condition_variable kosul_;
