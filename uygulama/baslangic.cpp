@@ -10,6 +10,7 @@
 #include "araclar/araclar.h"
 #include "onizleme/onizleme_kaynagi.h"
 #include "platform/ayarlar.h"
+#include "platform/bellek_ayari.h"
 #include "platform/ileti_kutusu.h"
 #include "platform/oturum_ac.h"
 #include "platform/pencere_simgesi.h"
@@ -82,6 +83,8 @@ void kapat(Uygulama& u) {
 // ---------------------------------------------------------------------------------------
 
 int program_calistir(int argc, char** argv, const OtomatikTestGirisi& test) {
+    // Before Qt or the program starts a thread of its own: the setting is process-wide.
+    platform::olagan_bellek_ayari();
     const KomutSatiri komut = komut_satirini_oku(std::vector<std::string>(argv + 1, argv + argc), mutlak_yol);
 
     // Qt sees only the program's name: no file name is ever taken for one of its options.
