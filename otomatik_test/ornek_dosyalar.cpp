@@ -2,6 +2,7 @@
 
 #include "otomatik_test/ornek_belgeler.h"
 #include "otomatik_test/ornek_resimler.h"
+#include "tov/hata.h"
 #include "tov/jpeg.h"
 #include "tov/metin.h"
 
@@ -15,6 +16,11 @@ namespace {
 
 std::u16string numarali(const char16_t* on, int32_t numara, const char16_t* uzanti) {
     return on + tov::genislet(std::to_string(numara)) + uzanti;
+}
+
+// A picture the test cannot write would leave a tool without its input.
+void yazildi_mi(bool yazildi, const std::u16string& yol) {
+    if (!yazildi) throw tov::Hata("Örnek dosya “" + tov::daralt(yol) + "” yazılamadı.");
 }
 
 }  // namespace
@@ -31,13 +37,14 @@ OrnekDosyalar ornek_dosyalari_yaz() {
     }
     for (int32_t j = 0; j < 4; ++j) {
         const std::u16string yol = test_yolu(numarali(u"foto", j, u".jpg"));
-        test_dosyasi_yaz(yol, tov::jpeg_kodla(test_deseni(1600, 1200, static_cast<uint32_t>(7 * j)),
-                                              1600, 1200, 3, 88));
+        const std::string jpeg =
+            tov::jpeg_kodla(test_deseni(1600, 1200, static_cast<uint32_t>(7 * j)), 1600, 1200, 3, 88);
+        yazildi_mi(test_dosyasi_yaz(yol, jpeg), yol);
         dosyalar.resimler.push_back(yol);
     }
     for (int32_t k = 0; k < 2; ++k) {
         const std::u16string yol = test_yolu(numarali(u"logo", k, u".png"));
-        test_png_yaz(yol);
+        yazildi_mi(test_png_yaz(yol), yol);
         dosyalar.resimler.push_back(yol);
     }
     return dosyalar;

@@ -24,8 +24,8 @@ struct OrnekDosyalar {
 };
 
 // Writes the whole set into test_klasoru and returns the paths of every file in the
-// set, in order. A photo or logo whose file cannot be created is skipped (its path is
-// still listed); the PDF writer's errors pass through.
+// set, in order. A photo or logo that cannot be written throws tov::Hata naming it; the
+// PDF writer's errors pass through.
 OrnekDosyalar ornek_dosyalari_yaz();
 
 }  // namespace oto

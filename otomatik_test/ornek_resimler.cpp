@@ -51,7 +51,7 @@ void png_parcasi_yaz(std::string& png, std::string_view tur, std::string_view ve
                                    static_cast<uInt>(govde.size()))));
 }
 
-void test_png_yaz(const std::u16string& yol) {
+bool test_png_yaz(const std::u16string& yol) {
     constexpr int32_t w = 600, h = 400;
     std::string ham;
     ham.reserve(static_cast<size_t>(h) * (1 + w * 4));
@@ -70,7 +70,7 @@ void test_png_yaz(const std::u16string& yol) {
     if (compress2(reinterpret_cast<Bytef*>(sikisik.data()), &boyut,
                   reinterpret_cast<const Bytef*>(ham.data()), static_cast<uLong>(ham.size()),
                   6) != Z_OK)
-        return;
+        return false;
     sikisik.resize(boyut);
 
     std::string png("\x89PNG\r\n\x1a\n", 8);
@@ -81,7 +81,7 @@ void test_png_yaz(const std::u16string& yol) {
     png_parcasi_yaz(png, "IHDR", baslik);
     png_parcasi_yaz(png, "IDAT", sikisik);
     png_parcasi_yaz(png, "IEND", {});
-    test_dosyasi_yaz(yol, png);
+    return test_dosyasi_yaz(yol, png);
 }
 
 bool test_dosyasi_yaz(const std::u16string& yol, std::string_view veri) {

@@ -22,8 +22,9 @@ void png_parcasi_yaz(std::string& png, std::string_view tur, std::string_view ve
 
 // Writes the 600 × 400 RGBA sample PNG: red gradient across, green down, blue 160,
 // opaque inside the circle of radius 200 around (300, 200), alpha 60 outside it
-// (and on it). Nothing is written when the file cannot be created.
-void test_png_yaz(const std::u16string& yol);
+// (and on it). Nothing is written when the file cannot be created. False when it was not
+// written whole (test_dosyasi_yaz).
+bool test_png_yaz(const std::u16string& yol);
 
 // Writes `veri` to the file at `yol` in binary mode, replacing it. False when the
 // file cannot be created (nothing is written then) or did not take every byte (a full

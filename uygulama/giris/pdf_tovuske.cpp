@@ -3,4 +3,7 @@
 #include "otomatik_test/otomatik_test.h"
 #include "uygulama/baslangic.h"
 
-int main(int argc, char** argv) { return program_calistir(argc, argv, {otomatik_test_baslat, test_adimi}); }
+int main(int argc, char** argv) {
+    const int sonuc = program_calistir(argc, argv, {otomatik_test_baslat, test_adimi});
+    return sonuc != 0 ? sonuc : otomatik_test_cikis_kodu();
+}

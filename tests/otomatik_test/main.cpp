@@ -1,0 +1,14 @@
+// The runner's tests drive a real window and UI context, so the application object comes
+// first. Listing the tests (the build does that to register them) needs no display.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "platform/oturum.h"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    std::optional<platform::Oturum> oturum;
+    if (!GTEST_FLAG_GET(list_tests)) oturum.emplace(argc, argv);
+    return RUN_ALL_TESTS();
+}
