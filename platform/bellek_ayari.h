@@ -25,9 +25,9 @@ void buyuk_bloklari_yeniden_kullan();
 
 // Merging: a freed small block is joined with its free neighbours at once (no fast bins),
 // and the heap is trimmed only when more than 64 MiB lie free at its top. A merge frees
-// each input's parsed objects, hundreds of thousands of small blocks, while it copies the
-// next input; left in fast bins they are swept and joined over and over by the requests
-// that follow, a fifth of the merge's time. The peak stays what it was.
+// its inputs' parsed objects, hundreds of thousands of small blocks, before it writes;
+// left in fast bins they are swept and joined over and over by the writer's requests,
+// a third of the save's time. The peak stays what it was.
 void kucuk_bloklari_hemen_birlestir();
 
 // One job's setting: `ayar` from now on, the normal setting again when this goes out of

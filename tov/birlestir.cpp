@@ -124,21 +124,26 @@ int32_t birlestir(const std::vector<std::u16string>& girdiler, const std::u16str
     hedef.setSuppressWarnings(true);
     hedef.emptyPDF();
     QPDFPageDocumentHelper hedef_sayfalari(hedef);
+    // The copies hold on to the inputs' files, not to their parsed objects: those are
+    // freed together once every page is copied, before the fitting and the save. Freed
+    // one input at a time between the copies, they made the allocator's reuse cost a
+    // quarter of the merge. Declared after the target, so they go first on a failure.
+    std::vector<std::unique_ptr<QPDF>> acik_girdiler;
+    acik_girdiler.reserve(girdiler.size());
     const double adet = static_cast<double>(girdiler.size());
     int32_t sayfa_adedi = 0;
     for (size_t i = 0; i < girdiler.size(); ++i) {
         rapor.iptal_denetle();
-        // The copies hold on to the input's file, not to its parsed objects, which are
-        // freed as soon as its pages are copied.
         okurken(girdiler[i], [&] {
-            std::unique_ptr<QPDF> girdi = belge_ac(girdiler[i]);
-            for (auto& sayfa : QPDFPageDocumentHelper(*girdi).getAllPages()) {
+            acik_girdiler.push_back(belge_ac(girdiler[i]));
+            for (auto& sayfa : QPDFPageDocumentHelper(*acik_girdiler.back()).getAllPages()) {
                 hedef_sayfalari.addPage(sayfa, false);
                 ++sayfa_adedi;
             }
         });
         rapor.bildir(static_cast<double>(i + 1) * 0.3 / adet);
     }
+    acik_girdiler.clear();
     kagida_sigdir(hedef, ayar, rapor, 0.3, 0.1);
     rapor.iptal_denetle();
     kaydet(hedef, cikti, rapor, 0.4, 0.6, false);
