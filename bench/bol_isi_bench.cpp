@@ -18,8 +18,9 @@ int main(int argc, char** argv) {
     }
     try {
         const std::u16string girdi = tov::genislet(argv[1]);
+        const int32_t sayfa = tov::sayfa_sayisi(girdi);
         BolmePlani plan;
-        for (int32_t s = 0; s < tov::sayfa_sayisi(girdi); ++s) plan.push_back({s});
+        for (int32_t s = 0; s < sayfa; ++s) plan.push_back({s});
         tov::Rapor rapor;
         const auto bas = std::chrono::steady_clock::now();
         const IsSonucu sonuc = bolme_isi(tov::genislet(argv[2]), girdi, std::move(plan))(rapor);

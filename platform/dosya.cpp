@@ -103,6 +103,19 @@ bool yeni_klasor(const std::string& yol) {
     return !yol.empty() && ::mkdir(yol.c_str(), 0777) == 0;
 }
 
+bool dosya_sistemini_esitle(const std::string& klasor, std::string& hata) {
+    const int fd = ::open(klasor.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        hata = sistem_metni(errno);
+        return false;
+    }
+    // syncfs(2) reports a failed write-back of any file there since Linux 5.8.
+    const bool tamam = ::syncfs(fd) == 0;
+    if (!tamam) hata = sistem_metni(errno);
+    ::close(fd);
+    return tamam;
+}
+
 bool klasoru_esitle(const std::string& klasor, std::string& hata) {
     const int fd = ::open(klasor.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
@@ -233,6 +246,20 @@ void YazmaDosyasi::arkada_bosalt() {
     }
     arka_->iste();
 }
+
+bool YazmaDosyasi::sisteme_ver() {
+    if (fd_ < 0) {
+        if (hata_.empty()) hata_ = sistem_metni(EBADF);
+        return false;
+    }
+    bozuk_ = bozuk_ || !bosalt();
+    // Many such files wait together for their sync: none keeps its buffer meanwhile.
+    std::string().swap(tampon_);
+    return !bozuk_;
+}
+
+// A background flush keeps its own error: such a file is still synced by kapat.
+void YazmaDosyasi::esitlendi() { esit_ = !bozuk_ && tampon_.empty() && !arka_; }
 
 bool YazmaDosyasi::esitle() {
     if (fd_ < 0) {

@@ -36,6 +36,12 @@ bool yeni_klasor(const std::string& yol);
 // that has nothing to flush for folders counts as success.
 bool klasoru_esitle(const std::string& klasor, std::string& hata);
 
+// Flushes everything written on the file system that holds `klasor` (syncfs): one
+// flush of the disk for many new files, where a flush of each would cost one each. It
+// also writes out what other programs left on that file system. False, with the
+// system's text in `hata`, when it cannot be opened or a write-back failed.
+bool dosya_sistemini_esitle(const std::string& klasor, std::string& hata);
+
 // The folder a path lies in: the text before its last '/', "/" for a file at the
 // root, "." for a bare name.
 std::string ust_klasor(const std::string& yol);
@@ -66,6 +72,10 @@ public:
     bool adsiz_olmaz() const { return adsiz_olmaz_; }
     bool yaz(const void* veri, std::size_t uzunluk);  // false after the first failed write
     bool esitle();                                // flush, fsync; the file stays open
+    // Hands what is buffered to the system without fsync, for a file that a later
+    // dosya_sistemini_esitle covers; esitlendi then tells the file so.
+    bool sisteme_ver();
+    void esitlendi();  // a sync of the file system after sisteme_ver: kapat needs no fsync
     // The path at which the open file reads back (also unnamed: through /proc).
     std::string okuma_yolu() const;
     // Gives an unnamed file the name `yol` (linkat), never replacing anything there:

@@ -36,6 +36,17 @@ bool KayitDosyasi::bitir() {
     return false;
 }
 
+bool KayitDosyasi::sisteme_ver() {
+    if (!gecici_.empty()) return bitir();
+    if (dosya_.sisteme_ver()) return true;
+    hata_ = dosya_.hata();
+    return false;
+}
+
+void KayitDosyasi::esitlendi() {
+    if (gecici_.empty()) dosya_.esitlendi();
+}
+
 std::string KayitDosyasi::okuma_yolu() const { return gecici_.empty() ? dosya_.okuma_yolu() : gecici_; }
 
 bool KayitDosyasi::adlandir() {

@@ -36,6 +36,11 @@ public:
     bool ac(const std::string& hedef);
     bool yaz(const void* veri, std::size_t uzunluk);  // false after the first failed write
     bool bitir();                                     // everything written is on the disk
+    // bitir for one of many new files synced together: on the unnamed way the bytes
+    // only go to the system, and after one dosya_sistemini_esitle (platform/dosya.h)
+    // for them all, esitlendi says so before adlandir. The ".tmp" way syncs here.
+    bool sisteme_ver();
+    void esitlendi();
     std::string okuma_yolu() const;                   // where the finished bytes read back
     // Gives the file the name `hedef`. False when a file, folder or link of that name
     // appeared meanwhile (the unnamed way; nothing is replaced) or the move is

@@ -201,27 +201,12 @@ int32_t sayfa_sayisi(const std::u16string& yol) {
 
 namespace {
 
-// Every save: the file is named only once written, on the disk and checked, and
-// its folder is synced unless the caller syncs it later for many files at once.
-void dosyaya_kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban,
-                    double aralik, bool en_iyi, const AraBoru& ara_boru, bool klasoru_esitlesin) {
-    const std::string hedef = daralt(cikti);
+// What a save throws: its own sentences, tov::Iptal and std::bad_alloc as they are;
+// any other failure (the library's, the system's) as "Dosya kaydedilemedi: " and its text.
+template <typename Is>
+void kayit_hatalariyla(Is&& is) {
     try {
-        GucluKayit guclu(en_iyi);
-        // Given up on the way out of this block, it leaves nothing behind.
-        platform::KayitDosyasi dosya;
-        if (!dosya.ac(hedef)) throw std::runtime_error(dosya.hata());
-        const size_t sayfa_adedi = belge.getAllPages().size();
-        yaz(belge, dosya, rapor, taban, aralik, en_iyi, ara_boru);
-        if (!dosya.bitir()) throw std::runtime_error(dosya.hata());
-        yazilani_denetle(dosya.okuma_yolu(), sayfa_adedi);
-        if (!dosya.adlandir()) throw Hata("Dosya kaydedilemedi (" + dosya_adi(cikti) + ").");
-        std::string hata;
-        if (klasoru_esitlesin && !platform::klasoru_esitle(dosya.klasor(), hata)) {
-            // A success that a power cut may undo is not reported as one.
-            platform::dosya_sil(hedef);
-            throw std::runtime_error(hata);
-        }
+        is();
     } catch (const Hata&) {
         throw;
     } catch (const std::bad_alloc&) {
@@ -232,21 +217,83 @@ void dosyaya_kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, doub
     }
 }
 
+// Writes the document into the opened file and checks what was written; `esitlesin`
+// false leaves the bytes with the system for a sync of many files at once.
+void yaz_ve_denetle(QPDF& belge, platform::KayitDosyasi& dosya, const std::string& hedef, Rapor& rapor,
+                    double taban, double aralik, bool en_iyi, const AraBoru& ara_boru, bool esitlesin) {
+    if (!dosya.ac(hedef)) throw std::runtime_error(dosya.hata());
+    const size_t sayfa_adedi = belge.getAllPages().size();
+    yaz(belge, dosya, rapor, taban, aralik, en_iyi, ara_boru);
+    if (!(esitlesin ? dosya.bitir() : dosya.sisteme_ver())) throw std::runtime_error(dosya.hata());
+    yazilani_denetle(dosya.okuma_yolu(), sayfa_adedi);
+}
+
+// Every single save: the file is named only once written, on the disk and checked,
+// and its folder is synced after.
+void dosyaya_kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban,
+                    double aralik, bool en_iyi, const AraBoru& ara_boru) {
+    const std::string hedef = daralt(cikti);
+    kayit_hatalariyla([&] {
+        GucluKayit guclu(en_iyi);
+        // Given up on the way out of this block, it leaves nothing behind.
+        platform::KayitDosyasi dosya;
+        yaz_ve_denetle(belge, dosya, hedef, rapor, taban, aralik, en_iyi, ara_boru, true);
+        if (!dosya.adlandir()) throw Hata("Dosya kaydedilemedi (" + dosya_adi(cikti) + ").");
+        std::string hata;
+        if (!platform::klasoru_esitle(dosya.klasor(), hata)) {
+            // A success that a power cut may undo is not reported as one.
+            platform::dosya_sil(hedef);
+            throw std::runtime_error(hata);
+        }
+    });
+}
+
 }  // namespace
 
 void kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban, double aralik,
             bool en_iyi) {
-    dosyaya_kaydet(belge, cikti, rapor, taban, aralik, en_iyi, nullptr, true);
+    dosyaya_kaydet(belge, cikti, rapor, taban, aralik, en_iyi, nullptr);
 }
 
 void kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban, double aralik,
             bool en_iyi, const AraBoru& ara_boru) {
-    dosyaya_kaydet(belge, cikti, rapor, taban, aralik, en_iyi, ara_boru, true);
+    dosyaya_kaydet(belge, cikti, rapor, taban, aralik, en_iyi, ara_boru);
 }
 
-void kaydet_klasoru_esitlemeden(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban,
-                                double aralik) {
-    dosyaya_kaydet(belge, cikti, rapor, taban, aralik, false, nullptr, false);
+TopluKayit::TopluKayit() = default;
+TopluKayit::~TopluKayit() = default;
+
+void TopluKayit::ekle(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban, double aralik) {
+    if (bekleyenler_.size() >= TOPLU_KAYIT_SINIRI) grubu_adlandir();
+    kayit_hatalariyla([&] {
+        auto dosya = std::make_unique<platform::KayitDosyasi>();
+        yaz_ve_denetle(belge, *dosya, daralt(cikti), rapor, taban, aralik, false, nullptr, false);
+        bekleyenler_.push_back(std::move(dosya));
+        bekleyen_adlar_.push_back(cikti);
+    });
+}
+
+void TopluKayit::grubu_adlandir() {
+    if (bekleyenler_.empty()) return;
+    std::set<std::string> klasorler;
+    for (const auto& dosya : bekleyenler_) klasorler.insert(dosya->klasor());
+    std::string hata;
+    for (const auto& klasor : klasorler)
+        if (!platform::dosya_sistemini_esitle(klasor, hata)) throw Hata("Dosya kaydedilemedi: " + hata);
+    for (size_t i = 0; i < bekleyenler_.size(); ++i) {
+        bekleyenler_[i]->esitlendi();
+        if (!bekleyenler_[i]->adlandir())
+            throw Hata("Dosya kaydedilemedi (" + dosya_adi(bekleyen_adlar_[i]) + ").");
+        adlandirilanlar_.push_back(bekleyen_adlar_[i]);
+        bekleyenler_[i].reset();  // its descriptor goes now, not with the batch
+    }
+    bekleyenler_.clear();
+    bekleyen_adlar_.clear();
+}
+
+void TopluKayit::bitir() {
+    grubu_adlandir();
+    klasorleri_esitle(adlandirilanlar_);
 }
 
 void klasorleri_esitle(const std::vector<std::u16string>& ciktilar) {

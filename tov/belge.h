@@ -23,6 +23,10 @@
 #include "tov/hata.h"
 #include "tov/rapor.h"
 
+namespace platform {
+class KayitDosyasi;
+}
+
 namespace tov {
 
 // Opens a PDF without a password (an encrypted file whose user password is empty
@@ -96,10 +100,32 @@ auto okurken(const std::u16string& yol, Is&& is) -> decltype(is()) {
 void kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban, double aralik,
             bool en_iyi);
 
-// kaydet (not `en_iyi`) without the folder sync, for a job that writes many outputs:
-// it calls klasorleri_esitle once after the last, not once a file.
-void kaydet_klasoru_esitlemeden(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban,
-                                double aralik);
+// Saves of many new files at once (the parts of a split). Each ekle writes and checks
+// one document as kaydet does, but leaves it unnamed and unsynced; then one sync of the
+// file system covers a whole batch, the batch is named, and bitir syncs the outputs'
+// folders once. A thousand small files cost a few syncs, not one each. A batch holds
+// at most TOPLU_KAYIT_SINIRI files (each keeps a descriptor open); a fuller one is
+// synced and named when the next is added. ekle and bitir throw what kaydet throws;
+// files not yet named when the object goes (a failure, a cancel) leave nothing, those
+// named in earlier batches stay.
+inline constexpr size_t TOPLU_KAYIT_SINIRI = 256;
+class TopluKayit {
+public:
+    TopluKayit();
+    ~TopluKayit();
+    TopluKayit(const TopluKayit&) = delete;
+    TopluKayit& operator=(const TopluKayit&) = delete;
+
+    void ekle(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban, double aralik);
+    void bitir();  // every file added is named, on the disk, its folder synced
+
+private:
+    void grubu_adlandir();  // one sync of the file system, then every waiting file named
+
+    std::vector<std::unique_ptr<platform::KayitDosyasi>> bekleyenler_;
+    std::vector<std::u16string> bekleyen_adlar_;
+    std::vector<std::u16string> adlandirilanlar_;
+};
 
 // Syncs the folder of each output and the folder above that (a folder made for the
 // outputs is itself new there), each folder once. Throws "Dosya kaydedilemedi: " and

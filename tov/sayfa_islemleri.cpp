@@ -138,6 +138,8 @@ void bol(const std::u16string& girdi, const std::vector<std::vector<int32_t>>& g
                 if (!sayfa_no_gecerli(no, n)) throw Hata("Sayfa numarası geçersiz.");
         }
         const double g = static_cast<double>(gruplar.size());
+        // The parts are new files: they reach the disk together, not one sync each.
+        TopluKayit kayit;
         for (size_t i = 0; i < gruplar.size(); ++i) {
             rapor.iptal_denetle();
             QPDF parca;
@@ -147,9 +149,9 @@ void bol(const std::u16string& girdi, const std::vector<std::vector<int32_t>>& g
             // qpdf copies each page with what it refers to, but never crosses into
             // another page (a link's target page stays behind).
             for (int32_t no : gruplar[i]) parca_sayfalari.addPage(sayfalar[static_cast<size_t>(no)], false);
-            kaydet_klasoru_esitlemeden(parca, ciktilar[i], rapor, static_cast<double>(i) / g, 1.0 / g);
+            kayit.ekle(parca, ciktilar[i], rapor, static_cast<double>(i) / g, 1.0 / g);
         }
-        klasorleri_esitle(ciktilar);
+        kayit.bitir();
     });
 }
 

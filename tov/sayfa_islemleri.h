@@ -51,8 +51,11 @@ void sayfalari_dondur(const std::u16string& girdi, const std::vector<int32_t>& a
 //                                                       (before the input is opened)
 //   an empty group                                      "Boş sayfa grubu."
 //   an index below 0 or beyond the last page            "Sayfa numarası geçersiz."
-// Parts already saved stay when a later part fails or is cancelled. The parts' folder
-// and the folder above it are synced once, after the last part (klasorleri_esitle).
+// The parts are saved together (TopluKayit): written and checked one by one, synced
+// to the disk a batch at a time, then named; the parts' folder and the folder above
+// it are synced once, after the last part. When a part fails or the split is
+// cancelled, the parts of earlier batches stay and those of the unfinished one leave
+// nothing.
 void bol(const std::u16string& girdi, const std::vector<std::vector<int32_t>>& gruplar,
          const std::vector<std::u16string>& ciktilar, Rapor& rapor);
 

@@ -10,12 +10,14 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <system_error>
 #include <utility>
 
 #include "ortak/dosya_sistemi_kancasi.h"
 #include "ortak/hata_metni.h"
 #include "ortak/ornek_pdf.h"
+#include "tov/belge.h"
 #include "tov/hata.h"
 #include "tov/metin.h"
 
@@ -183,7 +185,9 @@ TEST(Bol, ParcalarVeIlerleme) {
     EXPECT_EQ(yuzdeler.back(), 100);
 }
 
-TEST(Bol, IkinciParcadaIptalIlkiniBirakir) {
+// The parts are named only once their batch is on the disk: a cancel in the second
+// part leaves neither the first nor a temporary file.
+TEST(Bol, IkinciParcadaIptalYarimGrubuBirakmaz) {
     Ortam o({100, 200, 300});
     std::atomic<bool> iptal{false};
     o.rapor.iptal = &iptal;
@@ -192,9 +196,34 @@ TEST(Bol, IkinciParcadaIptalIlkiniBirakir) {
     };
     EXPECT_THROW(tov::bol(g(o.girdi), {{0, 1}, {2}}, {g(o.k / "1.pdf"), g(o.k / "2.pdf")}, o.rapor),
                  tov::Iptal);
-    EXPECT_EQ(ortak::sayfa_genislikleri(o.k / "1.pdf"), (Genislikler{100, 200}));
-    EXPECT_FALSE(var(o.k / "2.pdf"));
-    EXPECT_FALSE(var(o.k / "2.pdf.tmp"));
+    EXPECT_TRUE(iptal);
+    for (const char* ad : {"1.pdf", "2.pdf", "1.pdf.tmp", "2.pdf.tmp"}) EXPECT_FALSE(var(o.k / ad)) << ad;
+}
+
+// More parts than one batch holds, on both ways of saving: every part is there,
+// whole, and no temporary file is left.
+TEST(Bol, BirGruptanFazlaParcaIkiYoldan) {
+    const size_t adet = tov::TOPLU_KAYIT_SINIRI + 3;
+    for (bool adsiz : {true, false}) {
+        SCOPED_TRACE(adsiz ? "unnamed" : ".tmp");
+        Ortam o({100, 200});
+        std::unique_ptr<ortak::AdsizDosyaYok> tmp_yolu;
+        if (!adsiz) tmp_yolu = std::make_unique<ortak::AdsizDosyaYok>();
+        std::vector<std::vector<int32_t>> gruplar;
+        std::vector<std::u16string> ciktilar;
+        for (size_t i = 0; i < adet; ++i) {
+            gruplar.push_back({static_cast<int32_t>(i % 2)});
+            ciktilar.push_back(g(o.k / ("p" + std::to_string(i) + ".pdf")));
+        }
+        tov::bol(g(o.girdi), gruplar, ciktilar, o.rapor);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(o.k.yol()), std::filesystem::directory_iterator()),
+                  static_cast<std::ptrdiff_t>(adet + 1));  // the parts and the input
+        for (size_t i : {size_t{0}, tov::TOPLU_KAYIT_SINIRI - 1, tov::TOPLU_KAYIT_SINIRI, adet - 1}) {
+            EXPECT_EQ(ortak::sayfa_genislikleri(o.k / ("p" + std::to_string(i) + ".pdf")),
+                      (Genislikler{i % 2 == 0 ? 100.0 : 200.0}));
+        }
+        EXPECT_TRUE(ortak::qpdf_denetimi(o.k / ("p" + std::to_string(adet - 1) + ".pdf")));
+    }
 }
 
 // The parts' new folder and the folder above it are synced once, after the last part,
