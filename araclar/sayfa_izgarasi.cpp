@@ -316,6 +316,9 @@ IzgaraSonucu sayfa_izgarasi(IzgaraDurumu& durum, ui::Baglam& b, OnizlemeServisi&
             durum.basilan = -1;
             durum.surukleniyor = false;
             durum.surukleneler.clear();
+            // The cells were drawn before the tool applies the click or the drop, and
+            // a dragged page still dimmed: the next frame shows what it changed.
+            b.yeniden_ciz = true;
         }
     }
 
