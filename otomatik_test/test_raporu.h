@@ -1,7 +1,7 @@
 #pragma once
 // The report file "rapor.txt" of the self-test: UTF-8 without a byte-order mark, every
-// line ending in CR LF (the report is read on the desktop the program's design targets),
-// each line on the disk before the next step runs. Written through the platform's
+// line ending in CR LF on every system (one format for whoever compares reports), each
+// line on the disk before the next step runs. Written through the platform's
 // checked writer, so a full disk or a refused write is noticed, never taken for success.
 
 #include <cstdint>
