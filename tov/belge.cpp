@@ -154,7 +154,11 @@ void yazilani_denetle(const std::string& yol, size_t sayfa_adedi) {
         QPDF okuyucu;
         okuyucu.setSuppressWarnings(true);
         okuyucu.setAttemptRecovery(false);
-        okuyucu.processFile(yol.c_str());
+        // Through positioned reads, not the library's stdio reader: a split checks
+        // thousands of files, and each of its seeks and tells would be a system call.
+        const std::shared_ptr<InputSource> kaynak = okuma_kaynagi(genislet(yol));
+        if (!kaynak) throw std::runtime_error("okunamadı");
+        okuyucu.processInputSource(kaynak);
         saglam = sayfa_agaci_saglam(okuyucu, sayfa_adedi) && !okuyucu.anyWarnings();
     } catch (const std::bad_alloc&) {
         throw;
