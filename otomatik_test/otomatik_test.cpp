@@ -43,19 +43,19 @@ bool otomatik_test_baslat(Uygulama& u, const std::u16string& klasor) {
     platform::klasor_olustur(tov::daralt(klasor));  // a failure shows as the report's
     // With no report the test cannot tell anything: the program ends at the first step
     // rather than stay open with nobody at it.
-    if (!durum->rapor.ac(oto::test_yolu(u"rapor.txt"))) {
-        rapor_bozuldu(durum->rapor);
+    if (!durum->rapor_dosyasi.ac(oto::test_yolu(u"rapor.txt"))) {
+        rapor_bozuldu(durum->rapor_dosyasi);
         return true;
     }
-    durum->rapor.yaz("PDF Tovuske otomatik arayüz testi\n\n");
+    durum->rapor_dosyasi.test_yaz("PDF Tovuske otomatik arayüz testi\n\n");
 
     oto::OrnekDosyalar dosyalar;
     try {
         dosyalar = oto::ornek_dosyalari_yaz();
     } catch (const std::exception& e) {
-        durum->rapor.yaz("  ✗ örnek dosyalar yazılamadı: %s\n", e.what());
-        durum->rapor.yaz("SONUÇ: KALDI (1 hata)\n");
-        if (!durum->rapor.kapat()) rapor_bozuldu(durum->rapor);
+        durum->rapor_dosyasi.test_yaz("  ✗ örnek dosyalar yazılamadı: %s\n", e.what());
+        durum->rapor_dosyasi.test_yaz("SONUÇ: KALDI (1 hata)\n");
+        if (!durum->rapor_dosyasi.kapat()) rapor_bozuldu(durum->rapor_dosyasi);
         return true;
     }
 
@@ -76,8 +76,8 @@ bool otomatik_test_baslat(Uygulama& u, const std::u16string& klasor) {
 bool test_adimi(Uygulama&) {
     if (!durum) return false;
     const bool devam = durum->adim_at();
-    if (durum->rapor.bozuk()) {
-        if (cikis_kodu == 0) rapor_bozuldu(durum->rapor);
+    if (durum->rapor_dosyasi.bozuk()) {
+        if (cikis_kodu == 0) rapor_bozuldu(durum->rapor_dosyasi);
         return false;
     }
     return devam;

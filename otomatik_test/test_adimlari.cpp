@@ -82,7 +82,7 @@ void TestDurumu::arac_adimlari(int32_t tur, int32_t konum, std::vector<std::u16s
         if (arac->dogrula(hata)) {
             u.baslat();
         } else {
-            rapor.yaz("  ✗ %s hazır değil: %s\n", std::string(arac->kimlik()).c_str(),
+            rapor_dosyasi.test_yaz("  ✗ %s hazır değil: %s\n", std::string(arac->kimlik()).c_str(),
                       tov::daralt(hata).c_str());
             ++hata_sayisi;
         }
@@ -105,7 +105,7 @@ void TestDurumu::arac_adimlari(int32_t tur, int32_t konum, std::vector<std::u16s
 bool TestDurumu::sonuc_yaz(const std::string& onek) {
     if (is_basladi && u.gosterilen_sonuc) {
         const bool tamam = ciktilar_yerinde(*u.gosterilen_sonuc);
-        rapor.yaz("  %s %-28s %s\n", tamam ? "✓" : "✗", onek.c_str(),
+        rapor_dosyasi.test_yaz("  %s %-28s %s\n", tamam ? "✓" : "✗", onek.c_str(),
                   tov::daralt(u.gosterilen_sonuc->mesaj).c_str());
         if (!tamam) ++hata_sayisi;
         return true;
@@ -114,7 +114,7 @@ bool TestDurumu::sonuc_yaz(const std::string& onek) {
     std::string bildirim = "-";
     if (!u.bildirimler.empty() && u.bildirimler.back().olusma >= baslatma_ani)
         bildirim = tov::daralt(u.bildirimler.back().metin);
-    rapor.yaz("  ✗ %-28s sonuç yok (hata bildirimi: %s)\n", onek.c_str(), bildirim.c_str());
+    rapor_dosyasi.test_yaz("  ✗ %-28s sonuç yok (hata bildirimi: %s)\n", onek.c_str(), bildirim.c_str());
     ++hata_sayisi;
     return true;
 }
@@ -125,7 +125,7 @@ void TestDurumu::tur_sonu_ekle(int32_t tur) {
         const tov::BellekBilgisi bellek = tov::bellek_bilgisi();
         const double ozel = static_cast<double>(bellek.ozel_bellek) / kMiB;
         bellek_ornekleri.push_back(ozel);
-        rapor.yaz("Tur %2d bitti: özel bellek %s MB, çalışma kümesi %s MB, önizleme önbelleği %s MB (%zu resim)\n\n",
+        rapor_dosyasi.test_yaz("Tur %2d bitti: özel bellek %s MB, çalışma kümesi %s MB, önizleme önbelleği %s MB (%zu resim)\n\n",
                   tur + 1, ondalik(ozel).c_str(),
                   ondalik(static_cast<double>(bellek.calisma_kumesi) / kMiB).c_str(),
                   ondalik(static_cast<double>(u.onizleme_servisi->onbellek_bayti()) / kMiB).c_str(),
@@ -137,8 +137,8 @@ void TestDurumu::tur_sonu_ekle(int32_t tur) {
 void TestDurumu::degerlendirme_ekle() {
     adim_ekle("değerlendir", [this] {
         const double tepe = static_cast<double>(tov::bellek_bilgisi().tepe_calisma_kumesi) / kMiB;
-        rapor.yaz("%s", degerlendirme_satirlari(bellek_ornekleri, tepe, hata_sayisi).c_str());
-        rapor.kapat();
+        rapor_dosyasi.test_yaz("%s", degerlendirme_satirlari(bellek_ornekleri, tepe, hata_sayisi).c_str());
+        rapor_dosyasi.kapat();
         return true;
     });
 }
@@ -150,7 +150,7 @@ void TestDurumu::degerlendirme_ekle() {
 bool TestDurumu::adim_at() {
     if (adim_sirasi >= adimlar.size()) return false;
     if (u.simdi_ms() - adim_baslangici > kAdimSuresiMs) {
-        rapor.yaz("  ✗ zaman aşımı: %s\n", adimlar[adim_sirasi].etiket.c_str());
+        rapor_dosyasi.test_yaz("  ✗ zaman aşımı: %s\n", adimlar[adim_sirasi].etiket.c_str());
         ++hata_sayisi;
         sonraki_adim();
         return true;

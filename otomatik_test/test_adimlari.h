@@ -38,7 +38,7 @@ struct TestDurumu {
     explicit TestDurumu(Uygulama& uygulama) : u(uygulama) {}
 
     Uygulama& u;
-    TestRaporu rapor;
+    TestRaporu rapor_dosyasi;             // "rapor.txt", open from set-up to the evaluation
     int32_t hata_sayisi = 0;              // failed checks and time-outs so far
     std::vector<Adim> adimlar;
     std::size_t adim_sirasi = 0;          // the step now running

@@ -23,7 +23,7 @@ bool TestRaporu::ac(const std::u16string& yol) {
     return acik_;
 }
 
-void TestRaporu::yaz(const char* bicim, ...) {
+void TestRaporu::test_yaz(const char* bicim, ...) {
     if (!acik_ || bozuk_) return;
     std::va_list argumanlar;
     va_start(argumanlar, bicim);

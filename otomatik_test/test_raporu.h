@@ -21,7 +21,7 @@ public:
     bool ac(const std::u16string& yol);
     // printf-style: formats, turns every "\n" into CR LF and writes it through to the
     // disk. Nothing after the first failure, which hata_cumlesi then tells.
-    [[gnu::format(printf, 2, 3)]] void yaz(const char* bicim, ...);
+    [[gnu::format(printf, 2, 3)]] void test_yaz(const char* bicim, ...);
     // Writes what is left and closes; false after any failure.
     bool kapat();
     bool acik() const { return acik_; }

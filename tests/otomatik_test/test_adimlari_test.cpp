@@ -77,7 +77,7 @@ struct TestAdimlari : ::testing::Test {
         u.onizleme_servisi = std::make_unique<OnizlemeServisi>(
             [adres = u.pencere->posta_adresi()] { adres.gonder(WM_ONIZLEME, 0, 0); }, gercek_kaynak());
         u.pencere->goster();
-        EXPECT_TRUE(durum.rapor.ac(tov::genislet((klasor / "rapor.txt").string())));
+        EXPECT_TRUE(durum.rapor_dosyasi.ac(tov::genislet((klasor / "rapor.txt").string())));
     }
     ~TestAdimlari() override {
         if (u.is_parcacigi.joinable()) u.is_parcacigi.join();
@@ -99,7 +99,7 @@ struct TestAdimlari : ::testing::Test {
         }
     }
     std::string rapor() {
-        durum.rapor.kapat();
+        durum.rapor_dosyasi.kapat();
         return oku(klasor / "rapor.txt");
     }
 
