@@ -152,6 +152,11 @@ bool Baglam::kare(const std::function<void()>& cizim_islevi) {
     if (!hedef) return false;
     boyut = {hedef->genislik(), hedef->yukseklik()};
 
+    // What this frame's input changes (a window closed, a screen left) may not show before
+    // the next frame: an animation read its target before the change. One more frame
+    // draws it. Read before drawing, since a widget may take a key out of the list.
+    const bool girdi_vardi =
+        basildi || birakildi || cift || tekerlek_degeri != 0 || !tuslar.empty();
     yeniden_ciz = false;
     canli = false;
     imlec = platform::Imlec::ok;
@@ -204,7 +209,7 @@ bool Baglam::kare(const std::function<void()>& cizim_islevi) {
     if (pencere) pencere->imlec_ayarla(imlec);
     duzenler_.kare_bitti(kare_no_);
     ++kare_no_;
-    return yeniden_ciz || canli;
+    return yeniden_ciz || canli || girdi_vardi;
 }
 
 void Baglam::ipucu_ciz() {

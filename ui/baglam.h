@@ -185,7 +185,8 @@ public:
     // Runs one frame: time step, target, reset, clear to palette 0, cizim(), leftover
     // clips popped and leftover transforms and scroll views dropped, tooltip, end (a lost
     // device releases the target and asks for another frame), unused text boxes removed,
-    // press bookkeeping, frame input cleared, cursor set. true when another frame is wanted.
+    // press bookkeeping, frame input cleared, cursor set. true when another frame is wanted,
+    // always after a frame that had a press, release, wheel or key.
     // A call made while a frame runs (from a dialog's event loop inside cizim) draws
     // nothing, only marks that another frame is wanted, and returns true.
     bool kare(const std::function<void()>& cizim_islevi);

@@ -146,6 +146,26 @@ TEST(Kare, IcIceCagrilmaz) {
     EXPECT_FALSE(d.kare(KARE));
 }
 
+TEST(Kare, GirdiliKaredenSonraBirKareDahaIster) {
+    // A widget clicked on its release frame changes state after the animations read their
+    // targets; without one more frame the change would not show until the next input.
+    sahte::Duzenek d;
+    ui::Baglam& b = d.baglam;
+    EXPECT_FALSE(d.kare(KARE));
+    b.fare_konumu(120, 110);
+    b.fare_basildi(false);
+    EXPECT_TRUE(d.kare(KARE));
+    EXPECT_FALSE(d.kare(KARE));  // holding still asks for nothing
+    b.fare_birakildi();
+    EXPECT_TRUE(d.kare(KARE));
+    EXPECT_FALSE(d.kare(KARE));
+    b.tus_ekle(platform::TUS_KACIS);
+    EXPECT_TRUE(d.kare(KARE, [&] { b.tuslar.clear(); }));  // a widget that spent the key
+    b.tekerlek(90);
+    EXPECT_TRUE(d.kare(KARE));
+    EXPECT_FALSE(d.kare(KARE));
+}
+
 TEST(Kare, DengesizYiginlarKareSonundaSifirlanir) {
     sahte::Duzenek d;
     ui::Baglam& b = d.baglam;
