@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "ayirma_kancasi.h"
+#include "bos_hedef.h"
 
 #include "ortak/ornek_pdf.h"
 #include "platform/cizim.h"
@@ -80,32 +81,6 @@ public:
 private:
     Kayitlar& k_;
 };
-
-// A render target that only makes bitmaps: the cache needs nothing else of the device.
-class SahteBitmap : public platform::Bitmap {
-public:
-    SahteBitmap(int g, int y) : g_(g), y_(y) {}
-    int genislik() const override { return g_; }
-    int yukseklik() const override { return y_; }
-
-private:
-    int g_, y_;
-};
-
-class SahteHedef : public platform::Hedef {
-public:
-    float genislik() const override { return 64; }
-    float yukseklik() const override { return 64; }
-    void boyutlandir(unsigned, unsigned) override {}
-    void dpi_ayarla(float) override {}
-    platform::Cizim& basla() override { std::abort(); }  // the service never draws
-    bool bitir() override { return true; }
-    std::unique_ptr<platform::Bitmap> bitmap_olustur(int g, int y, const std::uint8_t*) override {
-        return std::make_unique<SahteBitmap>(g, y);
-    }
-};
-
-void hedef_ver(ui::Baglam& baglam) { baglam.hedef = std::make_unique<SahteHedef>(); }
 
 // A service whose worker the test steps by hand, over the fake readers.
 struct Kurulum {

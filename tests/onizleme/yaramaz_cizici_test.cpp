@@ -3,6 +3,7 @@
 // service does not wait on a helper.
 #include "onizleme/onizleme_servisi.h"
 
+#include "bos_hedef.h"
 #include "ortak/surecler.h"
 #include "ortak/ornek_pdf.h"
 #include "platform/cizim.h"
@@ -18,25 +19,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Saat = std::chrono::steady_clock;
-
-class Bitmap : public platform::Bitmap {
-public:
-    int genislik() const override { return 1; }
-    int yukseklik() const override { return 1; }
-};
-
-class Hedef : public platform::Hedef {
-public:
-    float genislik() const override { return 64; }
-    float yukseklik() const override { return 64; }
-    void boyutlandir(unsigned, unsigned) override {}
-    void dpi_ayarla(float) override {}
-    platform::Cizim& basla() override { std::abort(); }  // the service never draws
-    bool bitir() override { return true; }
-    std::unique_ptr<platform::Bitmap> bitmap_olustur(int, int, const std::uint8_t*) override {
-        return std::make_unique<Bitmap>();
-    }
-};
 
 void yaz(const std::string& yol, const std::string& icerik) { std::ofstream(yol, std::ios::binary) << icerik; }
 
@@ -62,7 +44,7 @@ TEST(YaramazCizici, ServisSonrakiDosyayiCizerVeBeklemedenKapanir) {
     const std::u16string kotu = tov::genislet(klasor / "kotu.pdf");
     yaz(klasor / "iyi.pdf", "IYI");
     ui::Baglam baglam;
-    baglam.hedef = std::make_unique<Hedef>();
+    hedef_ver(baglam);
     for (const std::string kelime : {"ASILI", "COKEN", "BOZUK", "CIZIMDE_COKEN", "CIZIMDE_BOZUK"}) {
         SCOPED_TRACE(kelime);
         yaz(klasor / "kotu.pdf", kelime);
@@ -89,7 +71,7 @@ TEST(YaramazCizici, AsiliCiziciKapanisiBekletmez) {
     const std::u16string asili = tov::genislet(klasor / "asili.pdf");
     yaz(klasor / "asili.pdf", "CIZIMDE_ASILI");
     ui::Baglam baglam;
-    baglam.hedef = std::make_unique<Hedef>();
+    hedef_ver(baglam);
     Saat::time_point bas;
     {
         OnizlemeServisi servis([] {}, gercek_kaynak(std::make_unique<platform::PdfMotoru>(
