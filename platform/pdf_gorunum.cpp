@@ -4,7 +4,6 @@
 #include "platform/pdf_kanali.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
@@ -23,20 +22,6 @@ constexpr uint64_t kEnBuyukBoyut = 4294967295u;
 // lower), so that a nonsense count cannot make us allocate without bound.
 constexpr int32_t kEnFazlaSayfa = 1 << 24;
 constexpr double kEnBuyukKenar = 1e7;  // points; larger sizes from a helper count as unknown
-
-// pread on a descriptor: never moves a shared file position, retries interrupted and
-// short reads, stops at the end of the file.
-size_t konumdan_oku(int fd, uint64_t konum, void* hedef, size_t adet) {
-    auto* yer = static_cast<char*>(hedef);
-    size_t okunan = 0;
-    while (okunan < adet) {
-        const ssize_t n = ::pread(fd, yer + okunan, adet - okunan, static_cast<off_t>(konum + okunan));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        okunan += static_cast<size_t>(n);
-    }
-    return okunan;
-}
 
 // What loading a document into a helper came to.
 enum class Yukleme { acildi, sifreli, bozuk, basarisiz };
@@ -256,7 +241,7 @@ uint64_t PdfGorunum::boyut() const { return ic_->boyut; }
 
 size_t PdfGorunum::oku(uint64_t konum, void* hedef, size_t adet) const {
     if (konum >= ic_->boyut) return 0;
-    return konumdan_oku(ic_->fd, konum, hedef, adet);
+    return kanal::konumdan_oku(ic_->fd, konum, hedef, adet);
 }
 
 }  // namespace platform

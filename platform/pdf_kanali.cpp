@@ -97,4 +97,16 @@ bool oku(int kanal, void* hedef, size_t adet, int* gelen) {
     return oku_suresiz_ya_da_sureli(kanal, hedef, adet, nullptr, gelen);
 }
 
+size_t konumdan_oku(int fd, uint64_t konum, void* hedef, size_t adet) {
+    auto* yer = static_cast<char*>(hedef);
+    size_t okunan = 0;
+    while (okunan < adet) {
+        const ssize_t n = ::pread(fd, yer + okunan, adet - okunan, static_cast<off_t>(konum + okunan));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        okunan += static_cast<size_t>(n);
+    }
+    return okunan;
+}
+
 }  // namespace platform::pdf_kanali

@@ -52,4 +52,9 @@ bool oku(int kanal, void* hedef, size_t adet, Saat::time_point son, int* gelen =
 // Reads with no time limit (the helper waits for its next request this way).
 bool oku(int kanal, void* hedef, size_t adet, int* gelen = nullptr);
 
+// Reads up to `adet` bytes of the file `fd` (the descriptor that came at ac) from `konum`
+// with pread, so the shared file position never moves; retries interrupted and short
+// reads and stops at the end of the file. Gives the bytes read.
+size_t konumdan_oku(int fd, uint64_t konum, void* hedef, size_t adet);
+
 }  // namespace platform::pdf_kanali

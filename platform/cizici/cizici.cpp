@@ -16,7 +16,6 @@
 #include <QPdfDocument>
 #include <QPdfDocumentRenderOptions>
 
-#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -55,20 +54,6 @@ void kisitla(const char* ebeveyn) {
     std::signal(SIGPIPE, SIG_IGN);
 }
 
-// pread on a descriptor: never moves a shared file position, retries interrupted and
-// short reads, stops at the end of the file.
-size_t konumdan_oku(int fd, uint64_t konum, void* hedef, size_t adet) {
-    auto* yer = static_cast<char*>(hedef);
-    size_t okunan = 0;
-    while (okunan < adet) {
-        const ssize_t n = ::pread(fd, yer + okunan, adet - okunan, static_cast<off_t>(konum + okunan));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        okunan += static_cast<size_t>(n);
-    }
-    return okunan;
-}
-
 // The engine's view of the file: random access, no buffering of its own (the engine
 // asks for blocks at explicit positions).
 class KonumluCihaz : public QIODevice {
@@ -84,7 +69,7 @@ protected:
     qint64 readData(char* hedef, qint64 azami) override {
         const auto konum = static_cast<uint64_t>(pos());
         if (azami <= 0 || konum >= boyut_) return konum >= boyut_ ? -1 : 0;
-        return static_cast<qint64>(konumdan_oku(fd_, konum, hedef, static_cast<size_t>(azami)));
+        return static_cast<qint64>(kanal::konumdan_oku(fd_, konum, hedef, static_cast<size_t>(azami)));
     }
     qint64 writeData(const char*, qint64) override { return -1; }
 
