@@ -137,6 +137,11 @@ public:
     void teslim(const Mesaj& m) {
         if (islev && !kapaniyor) islev(sahip_, m);
     }
+    void teslim(MesajTuru tur) {
+        Mesaj m;
+        m.tur = tur;
+        teslim(m);
+    }
 
     void gecersiz_kil() {
         kare_isteniyor_ = true;
@@ -216,9 +221,7 @@ protected:
     }
 
     void leaveEvent(QEvent*) override {
-        Mesaj m;
-        m.tur = MesajTuru::fare_ayrildi;
-        teslim(m);
+        teslim(MesajTuru::fare_ayrildi);
     }
 
     void wheelEvent(QWheelEvent* olay) override {
@@ -267,9 +270,7 @@ protected:
             return;
         }
         olay->ignore();
-        Mesaj m;
-        m.tur = MesajTuru::kapat_istegi;
-        teslim(m);
+        teslim(MesajTuru::kapat_istegi);
     }
 
     void timerEvent(QTimerEvent* olay) override {
@@ -300,9 +301,7 @@ protected:
     }
 
     void dragLeaveEvent(QDragLeaveEvent*) override {
-        Mesaj m;
-        m.tur = MesajTuru::surukleme_ayrildi;
-        teslim(m);
+        teslim(MesajTuru::surukleme_ayrildi);
     }
 
     void dropEvent(QDropEvent* olay) override {
@@ -378,9 +377,7 @@ private:
         if (kare_suruyor_) return;  // kare_isteniyor_ stays set
         kare_suruyor_ = true;
         kare_isteniyor_ = false;
-        Mesaj m;
-        m.tur = MesajTuru::ciz;
-        teslim(m);
+        teslim(MesajTuru::ciz);
         kare_suruyor_ = false;
         if (kare_isteniyor_) gecersiz_kil();
     }
