@@ -155,11 +155,6 @@ std::shared_ptr<PdfCizici> PdfMotoruDurumu::cizici_al(const std::shared_ptr<PdfM
     return yeni;
 }
 
-bool PdfMotoruDurumu::durdu() {
-    std::lock_guard<std::mutex> tutan(kilit);
-    return durduruldu;
-}
-
 PdfMotoru::PdfMotoru(std::string cizici, PdfSureleri sureler) : durum_(std::make_shared<PdfMotoruDurumu>()) {
     durum_->cizici_yolu = cizici.empty() ? cizici_bul() : std::move(cizici);
     durum_->sureler = sureler;

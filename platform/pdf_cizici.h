@@ -53,7 +53,6 @@ struct PdfMotoruDurumu {
     // The calling thread's helper, started when it has none or its helper died; null
     // after durdur or when no helper starts.
     std::shared_ptr<PdfCizici> cizici_al(const std::shared_ptr<PdfMotoruDurumu>& kendisi);
-    bool durdu();
 
     std::mutex kilit;
     // Guarded by kilit:
