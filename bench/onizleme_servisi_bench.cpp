@@ -6,10 +6,6 @@
 //
 // usage: onizleme_servisi_bench [work folder]
 
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
-#include <qpdf/QPDFWriter.hh>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -18,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "metin_sayfalari.h"
 #include "onizleme/onizleme_servisi.h"
 #include "platform/cizim.h"
 #include "platform/oturum.h"
@@ -31,30 +28,6 @@ using Saat = std::chrono::steady_clock;
 constexpr int kSayfa = 1000;
 constexpr int kEkran = 24;
 constexpr int kGenislik = 192;
-
-void metin_pdf_yaz(const std::string& yol) {
-    QPDF pdf;
-    pdf.emptyPDF();
-    QPDFObjectHandle yazi_tipi = pdf.makeIndirectObject(
-        QPDFObjectHandle::parse("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"));
-    QPDFPageDocumentHelper sayfalar(pdf);
-    for (int i = 0; i < kSayfa; ++i) {
-        std::string icerik = "BT /F1 11 Tf 14 TL 56 780 Td";
-        for (int satir = 0; satir < 50; ++satir) {
-            icerik += " (Sayfa " + std::to_string(i + 1) + " satir " + std::to_string(satir) +
-                      ": onizleme servisi deneme metni) '";
-        }
-        icerik += " ET";
-        QPDFObjectHandle sayfa = QPDFObjectHandle::parse(
-            "<< /Type /Page /MediaBox [0 0 595.28 841.89] /Resources << /Font << >> >> >>");
-        sayfa.getKey("/Resources").getKey("/Font").replaceKey("/F1", yazi_tipi);
-        sayfa.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, icerik));
-        sayfalar.addPage(QPDFPageObjectHelper(pdf.makeIndirectObject(sayfa)), false);
-    }
-    QPDFWriter yazici(pdf, yol.c_str());
-    yazici.setObjectStreamMode(qpdf_o_generate);
-    yazici.write();
-}
 
 // Counts the pages really rendered, so that skipped stale requests show.
 class SayanKaynak : public OnizlemeKaynagi {
@@ -102,7 +75,7 @@ int main(int argc, char** argv) {
     platform::Oturum oturum(argc, argv);
     const std::filesystem::path klasor = argc > 1 ? argv[1] : std::filesystem::temp_directory_path();
     const std::string yol = (klasor / "onizleme_1000_sayfa.pdf").string();
-    if (!std::filesystem::exists(yol)) metin_pdf_yaz(yol);
+    if (!std::filesystem::exists(yol)) metin_sayfalari_yaz(yol, kSayfa);
     const std::u16string yol16 = tov::genislet(yol);
 
     ui::Baglam baglam;
