@@ -68,10 +68,7 @@ void pencereyi_olustur(Uygulama& u, BirakmaHedefi& birakma_hedefi, TestAdimi tes
 // Shutdown, after the event loop: the job is stopped and joined, every tool forgets its
 // files, and the preview service (its worker joined) goes before the window it posts to.
 void kapat(Uygulama& u) {
-    if (u.is_parcacigi.joinable()) {
-        u.iptal_istendi.store(true);
-        u.is_parcacigi.join();
-    }
+    u.isi_durdur();
     for (auto& arac : u.araclar) arac->kapat(u);
     u.onizleme_servisi.reset();
 }

@@ -4,11 +4,12 @@ Uygulama* uygulama = nullptr;
 
 Uygulama::Uygulama() = default;
 
-Uygulama::~Uygulama() {
-    if (is_parcacigi.joinable()) {
-        iptal_istendi.store(true);
-        is_parcacigi.join();
-    }
+Uygulama::~Uygulama() { isi_durdur(); }
+
+void Uygulama::isi_durdur() {
+    if (!is_parcacigi.joinable()) return;
+    iptal_istendi.store(true);
+    is_parcacigi.join();
 }
 
 std::uint64_t Uygulama::simdi_ms() const {

@@ -50,6 +50,8 @@ public:
     // The job thread must have been joined by shutdown already; should it still be there,
     // it is cancelled and joined here rather than taking the process down.
     ~Uygulama();
+    // Cancels the job, if its thread is still there, and joins it (shutdown).
+    void isi_durdur();
     Uygulama(const Uygulama&) = delete;
     Uygulama& operator=(const Uygulama&) = delete;
 
