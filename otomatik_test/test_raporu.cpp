@@ -19,7 +19,17 @@ bool TestRaporu::ac(const std::u16string& yol) {
     // The writer never replaces a name: the old report goes first.
     platform::dosya_sil(yol_);
     acik_ = dosya_.ac(yol_);
-    if (!acik_) bozuldu(dosya_.hata());
+    if (!acik_) {
+        bozuldu(dosya_.hata());
+        return false;
+    }
+    // Every line is synced as it is written; the folder once, so the report's name
+    // survives a power cut too.
+    std::string hata;
+    if (!platform::klasoru_esitle(platform::ust_klasor(yol_), hata)) {
+        bozuldu(hata);
+        acik_ = false;
+    }
     return acik_;
 }
 
