@@ -1,5 +1,6 @@
 #include "araclar/ortak_cizimler.h"
 
+#include "araclar/sayfa_yazisi.h"
 #include "tov/metin.h"
 #include "tov/sistem.h"
 #include "ui/renk_karisimi.h"
@@ -59,7 +60,7 @@ bool dosya_karti_ciz(Uygulama& u, ui::Dikd r, const std::u16string& yol, const B
     } else if (!bilgi.hata.empty()) {
         b.yazi_yaz(olgular, tov::genislet(bilgi.hata), 12.5f, renkler[12], 400, 0, false, true);
     } else {
-        const std::u16string metin = tov::genislet(std::to_string(bilgi.sayfa_adedi)) + u" sayfa  ·  " +
+        const std::u16string metin = sayfa_yazisi(bilgi.sayfa_adedi) + u"  ·  " +
                                      tov::genislet(tov::boyut_metni(tov::dosya_boyutu(yol)));
         b.yazi_yaz(olgular, metin, 12.5f, renkler[6], 400, 0, false, true);
     }

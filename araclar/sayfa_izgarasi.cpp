@@ -12,6 +12,7 @@
 #include <numbers>
 
 #include "araclar/izgara_duzeni.h"
+#include "araclar/sayfa_yazisi.h"
 #include "araclar/yukleniyor.h"
 #include "onizleme/istek_anahtari.h"
 #include "onizleme/onizleme_servisi.h"
@@ -49,8 +50,6 @@ ui::Renk onaltilik(std::uint32_t rgb) {
 ui::Kimlik hucre_kimligi(int32_t sayfa) {
     return ui::kimlik_uret("hucre", static_cast<std::uint64_t>(static_cast<std::uint32_t>(sayfa)));
 }
-
-std::u16string sayi(int32_t n) { return tov::genislet(std::to_string(n)); }
 
 // Width / height of page g as displayed; `yoksa` when the record does not know it.
 float sayfa_orani(const BelgeBilgisi& bilgi, int32_t g, float yoksa = VARSAYILAN_ORAN) {
@@ -108,11 +107,11 @@ void hucre_etiketi(Kare& k, float x, float ust, float p, int32_t g, const HucreD
     const auto& renkler = b.tema.renkler;
     if (h.parca < 0) {
         const bool isaretli = h.isaret != 0;
-        b.yazi_yaz({x, ust, p, 22}, sayi(g + 1), 12.5f, isaretli ? halka : renkler[6],
+        b.yazi_yaz({x, ust, p, 22}, sayi_yazisi(g + 1), 12.5f, isaretli ? halka : renkler[6],
                    isaretli ? 600 : 400, 1, false, true);
         return;
     }
-    const std::u16string metin = sayi(g + 1) + u"  ·  Parça " + sayi(h.parca + 1);
+    const std::u16string metin = sayi_yazisi(g + 1) + u"  ·  Parça " + sayi_yazisi(h.parca + 1);
     ui::Renk renk = onaltilik(PARCA_RENKLERI[static_cast<size_t>(h.parca % 8)]);
     const float en = b.yazi_olc(metin, 11.5f, 500) + 18;
     const ui::Dikd hap{x + p / 2 - en / 2, ust + 1, en, 20};
@@ -212,7 +211,7 @@ void kart_yigini(Kare& k, const IzgaraDurumu& durum, const std::vector<int32_t>&
     }
     if (tasinan.size() > 1) {
         b.daire_doldur(px + 84, py + 12, 12, b.tema.renkler[8]);
-        b.yazi_yaz({px + 72, py, 24, 24}, sayi(static_cast<int32_t>(tasinan.size())), 11.5f,
+        b.yazi_yaz({px + 72, py, 24, 24}, sayi_yazisi(static_cast<int32_t>(tasinan.size())), 11.5f,
                    ui::BEYAZ, 600, 1, false, true);
     }
     b.yeniden_ciz = true;
@@ -316,9 +315,6 @@ IzgaraSonucu sayfa_izgarasi(IzgaraDurumu& durum, ui::Baglam& b, OnizlemeServisi&
             durum.basilan = -1;
             durum.surukleniyor = false;
             durum.surukleneler.clear();
-            // The cells were drawn before the tool applies the click or the drop, and
-            // a dragged page still dimmed: the next frame shows what it changed.
-            b.yeniden_ciz = true;
         }
     }
 
