@@ -2,13 +2,9 @@
 
 #include <stdlib.h>
 
-#include <filesystem>
-
 namespace ortak {
 
 GeciciAyarYeri::GeciciAyarYeri() {
-    std::string sablon = (std::filesystem::temp_directory_path() / "tovuske-ayar-XXXXXX").string();
-    kok = ::mkdtemp(sablon.data());
     if (const char* deger = ::getenv("XDG_CONFIG_HOME")) eski_ = deger;
     tasi(kok + "/config");
 }
@@ -16,7 +12,6 @@ GeciciAyarYeri::GeciciAyarYeri() {
 GeciciAyarYeri::~GeciciAyarYeri() {
     if (eski_) ::setenv("XDG_CONFIG_HOME", eski_->c_str(), 1);
     else ::unsetenv("XDG_CONFIG_HOME");
-    std::filesystem::remove_all(kok);
 }
 
 void GeciciAyarYeri::tasi(const std::string& yer) { ::setenv("XDG_CONFIG_HOME", yer.c_str(), 1); }

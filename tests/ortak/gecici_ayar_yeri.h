@@ -5,9 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "ortak/ornek_pdf.h"
+
 namespace ortak {
 
 class GeciciAyarYeri {
+    GeciciKlasor klasor_;  // made first, removed last
+
 public:
     GeciciAyarYeri();  // XDG_CONFIG_HOME = kok + "/config" (not made yet)
     ~GeciciAyarYeri();
@@ -15,7 +19,7 @@ public:
     GeciciAyarYeri& operator=(const GeciciAyarYeri&) = delete;
 
     void tasi(const std::string& yer);  // XDG_CONFIG_HOME = yer
-    std::string kok;                    // the temporary folder
+    const std::string kok = klasor_.yol();  // the temporary folder
 
 private:
     std::optional<std::string> eski_;

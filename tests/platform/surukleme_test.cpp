@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ortak/ornek_pdf.h"
 #include "platform/pencere.h"
 #include "platform/pencere_benzetimi.h"
 
@@ -21,11 +22,10 @@ struct Surukleme : ::testing::Test {
     platform::Pencere pencere;
     std::vector<Mesaj> kayitlar;
     bool yanit = false;
-    fs::path klasor;
+    ortak::GeciciKlasor gecici;
+    const fs::path klasor{gecici.yol()};
 
     void SetUp() override {
-        std::string sablon = (fs::temp_directory_path() / "tovuske-surukle-XXXXXX").string();
-        klasor = ::mkdtemp(sablon.data());
         pencere.islev_ayarla([this](platform::Pencere& p, const Mesaj& m) {
             if (m.tur == MesajTuru::ciz) return;
             kayitlar.push_back(m);
@@ -37,7 +37,6 @@ struct Surukleme : ::testing::Test {
         platform::olaylari_isle();
         kayitlar.clear();
     }
-    void TearDown() override { fs::remove_all(klasor); }
 
     std::string dosya(const std::string& ad) {
         const fs::path yol = klasor / ad;

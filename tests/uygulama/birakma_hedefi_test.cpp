@@ -3,7 +3,6 @@
 #include "uygulama/birakma_hedefi.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "araclar/araclar.h"
+#include "ortak/ornek_pdf.h"
 #include "platform/pencere_benzetimi.h"
 #include "sahte_arac.h"
 #include "uygulama/uygulama.h"
@@ -23,11 +23,10 @@ namespace bz = platform::benzetim;
 struct Birakma : ::testing::Test {
     Uygulama u;
     BirakmaHedefi hedef{u};
-    fs::path klasor;
+    ortak::GeciciKlasor gecici;
+    const fs::path klasor{gecici.yol()};
 
     void SetUp() override {
-        std::string sablon = (fs::temp_directory_path() / "tovuske-birak-XXXXXX").string();
-        klasor = ::mkdtemp(sablon.data());
         sahte_araclari_kur(u);
         u.pencere = std::make_unique<platform::Pencere>();
         u.pencere->islev_ayarla([this](platform::Pencere& p, const platform::Mesaj& m) { hedef.isle(p, m); });
@@ -35,7 +34,6 @@ struct Birakma : ::testing::Test {
         u.pencere->goster();
         platform::olaylari_isle();
     }
-    void TearDown() override { fs::remove_all(klasor); }
 
     // A file of that name in the test's folder, as the drag's URI.
     std::string adres(const std::string& ad) {
