@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -152,7 +153,9 @@ void TekOrnek::Ic::baglanti_geldi() {
                     return;
                 case CozumDurumu::tamam:
                     tampon->clear();
-                    soket->disconnectFromServer();
+                    soket->write(&kAlindi, 1);
+                    soket->flush();
+                    soket->disconnectFromServer();  // after the receipt is written
                     if (alici) alici(std::move(yollar));
                     return;
             }
@@ -185,10 +188,11 @@ bool TekOrnek::kilidi_al() {
     return true;
 }
 
-bool TekOrnek::devret(const std::vector<std::u16string>& yollar) {
+TekOrnek::Devir TekOrnek::devret(const std::vector<std::u16string>& yollar) {
     const QString yol = QString::fromStdString(soket_yolu());
     const std::string veri = yol_listesi_kodla(yollar);
     for (int deneme = 0; deneme < kBaglantiDenemesi; ++deneme) {
+        if (kilidi_al()) return Devir::ilk_oldu;
         QLocalSocket soket;
         soket.connectToServer(yol);
         if (!soket.waitForConnected(kBeklemeMs)) {
@@ -198,14 +202,20 @@ bool TekOrnek::devret(const std::vector<std::u16string>& yollar) {
         soket.write(veri.data(), static_cast<qint64>(veri.size()));
         QElapsedTimer sure;
         sure.start();
-        while (soket.bytesToWrite() > 0) {
-            const qint64 kalan = kGondermeSuresiMs - sure.elapsed();
-            if (kalan <= 0 || !soket.waitForBytesWritten(static_cast<int>(kalan))) return false;
+        const auto kalan = [&sure] { return static_cast<int>(std::max<qint64>(0, kGondermeSuresiMs - sure.elapsed())); };
+        while (soket.bytesToWrite() > 0 && soket.state() == QLocalSocket::ConnectedState) {
+            if (kalan() == 0 || !soket.waitForBytesWritten(kalan())) break;
         }
-        soket.disconnectFromServer();
-        return true;
+        while (soket.bytesAvailable() == 0 && soket.state() == QLocalSocket::ConnectedState && kalan() > 0)
+            soket.waitForReadyRead(kalan());
+        char alindi = 0;
+        if (soket.read(&alindi, 1) == 1 && alindi == kAlindi) return Devir::devredildi;
+        // Closed without a receipt: the holder is on its way out and its lock comes free
+        // in a moment. Still connected: it is stuck, and this start runs on its own.
+        if (soket.state() == QLocalSocket::ConnectedState) return Devir::cevapsiz;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kBeklemeMs));
     }
-    return false;
+    return Devir::cevapsiz;
 }
 
 bool TekOrnek::dinle(Alici alici) {

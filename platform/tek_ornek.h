@@ -1,7 +1,11 @@
 #pragma once
 // One running instance per user. The first start holds a lock file and listens on a local
 // socket, both in the user's own runtime folder ($XDG_RUNTIME_DIR/pdf-tovuske, mode 0700);
-// a later start finds the lock taken, hands its paths over the socket and ends.
+// a later start finds the lock taken, hands its paths over the socket and ends. The
+// receiver answers a whole list with one byte; a list the holder never answered (it closed
+// its socket on the way out) is not counted as handed over: the later start waits for the
+// lock to come free and becomes the first instance itself, so no path is lost to a window
+// that is closing.
 //
 //   Set up ........ tek_ornek_klasoru, TekOrnek::kilidi_al
 //   Later start ... TekOrnek::devret
@@ -43,9 +47,12 @@ public:
     bool kilidi_al();
 
     // A later start: connects to the instance holding the lock (kBaglantiDenemesi tries,
-    // kBeklemeMs apart) and sends the paths (possibly none). False when nobody answered or
-    // the list could not be written in time.
-    bool devret(const std::vector<std::u16string>& yollar);
+    // kBeklemeMs apart), sends the paths (possibly none) and waits for the receipt. Each
+    // try first takes the lock if it has come free (the holder is shutting down): then
+    // this start is the first instance (ilk_oldu) and keeps the lock. cevapsiz when the
+    // holder never answered within the tries, or a list was not taken in time.
+    enum class Devir { devredildi, ilk_oldu, cevapsiz };
+    Devir devret(const std::vector<std::u16string>& yollar);
 
     // The first start, after kilidi_al: replaces a socket left by a start that died and
     // listens. Every complete list received reaches `alici` on the UI thread. False when
@@ -62,7 +69,8 @@ private:
 
 // The list on the wire: "PDFT", the number of paths, then each path as its number of
 // UTF-16 units and the units; every number an unsigned 32-bit little-endian value. A path
-// may hold any unit, a line feed included.
+// may hold any unit, a line feed included. The receiver's receipt is kAlindi.
+inline constexpr char kAlindi = 'T';
 std::string yol_listesi_kodla(const std::vector<std::u16string>& yollar);
 
 enum class CozumDurumu { eksik, tamam, bozuk };  // more bytes needed; a whole list; never valid

@@ -1,7 +1,8 @@
 #include "uygulama/baslangic.h"
 
 // Index
-//   The steps: the single-instance check, the window, the shutdown
+//   The steps: the window, the shutdown
+//   The single-instance check across the run
 //   program_calistir: start-up in the order the program depends on, the loop, shutdown
 
 #include <memory>
@@ -34,19 +35,6 @@ namespace {
 
 constexpr const char* kGrafikHatasi = "Grafik altyapısı başlatılamadı.";
 
-// The single-instance check. Answers true when this start has handed its paths to the
-// instance already running and must end. Otherwise `tek` is left holding the lock when
-// this is the first instance, or empty (no runtime folder, nobody answered).
-bool baska_ornege_devret(std::unique_ptr<platform::TekOrnek>& tek, const std::vector<std::u16string>& dosyalar) {
-    const std::string klasor = platform::tek_ornek_klasoru();
-    if (klasor.empty()) return false;
-    tek = std::make_unique<platform::TekOrnek>(klasor);
-    if (tek->kilidi_al()) return false;
-    if (tek->devret(dosyalar)) return true;
-    tek.reset();  // the holder never answered: run as a further instance
-    return false;
-}
-
 // The window, 1200 × 800 DIPs centred in the work area. Its records go to the drop target
 // first (the drags), then to the window procedure.
 void pencereyi_olustur(Uygulama& u, BirakmaHedefi& birakma_hedefi, TestAdimi test_adimi) {
@@ -74,6 +62,32 @@ void kapat(Uygulama& u) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------
+// The single-instance check across the run
+// ---------------------------------------------------------------------------------------
+
+bool baska_ornege_devret(std::unique_ptr<platform::TekOrnek>& tek, const std::vector<std::u16string>& dosyalar) {
+    const std::string klasor = platform::tek_ornek_klasoru();
+    if (klasor.empty()) return false;
+    tek = std::make_unique<platform::TekOrnek>(klasor);
+    switch (tek->devret(dosyalar)) {
+        case platform::TekOrnek::Devir::devredildi: return true;
+        case platform::TekOrnek::Devir::ilk_oldu: return false;
+        case platform::TekOrnek::Devir::cevapsiz: break;
+    }
+    tek.reset();  // the holder never answered: run as a further instance
+    return false;
+}
+
+int dongu_ve_kapanis(std::unique_ptr<platform::TekOrnek>& tek, const std::function<void()>& kapanis) {
+    const int sonuc = platform::olay_dongusu();
+    // Before the shutdown waits (the job, the preview worker): a start from now on becomes
+    // the first instance instead of handing its files to a window that is gone.
+    tek.reset();
+    kapanis();
+    return sonuc;
+}
 
 // ---------------------------------------------------------------------------------------
 // program_calistir
@@ -128,9 +142,7 @@ int program_calistir(int argc, char** argv, const OtomatikTestGirisi& test) {
     if (!komut.test_klasoru.empty() && test.baslat != nullptr && test.baslat(u, komut.test_klasoru))
         u.pencere->zamanlayici_kur(ZAMANLAYICI_TEST, kTestAraligiMs);
 
-    const int sonuc = platform::olay_dongusu();
-    kapat(u);
-    tek.reset();
+    const int sonuc = dongu_ve_kapanis(tek, [&u] { kapat(u); });
     uygulama = nullptr;
     return sonuc;
 }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <thread>
 
@@ -71,15 +72,19 @@ TEST(Program, IkinciBaslangicYollariIlkOrnegeVerir) {
     ASSERT_TRUE(tek.kilidi_al());
     ASSERT_TRUE(tek.dinle([&u](std::vector<std::u16string> d) { u.pencere->kopya_verisi_teslim_et(std::move(d)); }));
 
-    const Sonuc s = calistir("cd '" + calisma.yol() + "' && timeout 20 '" TOVUSKE_PROGRAM
-                             "' b10.pdf b2.pdf ./b2.pdf 'satır\nsonu.pdf'");
-    EXPECT_EQ(s.cikis, 0) << s.hata;
-
-    const auto son = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (araclar[0]->eklenenler.empty() && std::chrono::steady_clock::now() < son) {
+    // On a thread of its own: the second start waits for this process to take the list.
+    auto ikinci = std::async(std::launch::async, [&calisma] {
+        return calistir("cd '" + calisma.yol() + "' && timeout 20 '" TOVUSKE_PROGRAM
+                        "' b10.pdf b2.pdf ./b2.pdf 'satır\nsonu.pdf'");
+    });
+    const auto son = std::chrono::steady_clock::now() + std::chrono::seconds(25);
+    while ((araclar[0]->eklenenler.empty() || ikinci.wait_for(std::chrono::seconds(0)) != std::future_status::ready) &&
+           std::chrono::steady_clock::now() < son) {
         platform::olaylari_isle();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    const Sonuc s = ikinci.get();
+    EXPECT_EQ(s.cikis, 0) << s.hata;
     ASSERT_EQ(araclar[0]->eklenenler.size(), 1u);
     const std::u16string k = tov::genislet(calisma.yol());
     const std::vector<std::u16string> beklenen = {k + u"/b2.pdf", k + u"/b10.pdf", k + u"/satır\nsonu.pdf"};

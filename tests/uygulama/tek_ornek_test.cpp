@@ -1,5 +1,6 @@
 // The single-instance check in a temporary runtime folder: one lock holder, a socket
-// left by a dead start replaced, and only the same user's lists taken.
+// left by a dead start replaced, only the same user's lists taken, and nothing handed to
+// an instance that is shutting down.
 #include "platform/tek_ornek.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <thread>
+
+#include <QElapsedTimer>
+#include <QProcess>
 
 #include "ortak/ornek_pdf.h"
 #include "platform/pencere.h"
@@ -39,6 +44,13 @@ struct TekOrnek : ::testing::Test {
         }
     }
 };
+
+using Devir = platform::TekOrnek::Devir;
+
+// devret on a thread of its own: the receipt needs this thread's events.
+std::future<Devir> arkada_devret(platform::TekOrnek& tek, std::vector<std::u16string> yollar) {
+    return std::async(std::launch::async, [&tek, yollar] { return tek.devret(yollar); });
+}
 
 // Connects without Qt and writes the bytes, as another process would.
 bool ham_gonder(const std::string& soket, const std::string& veri) {
@@ -68,9 +80,12 @@ TEST_F(TekOrnek, OluBaslangicinSoketiYenilenirVeListeGelir) {
 
     platform::TekOrnek ikinci(klasor.string());
     ASSERT_FALSE(ikinci.kilidi_al());
-    EXPECT_TRUE(ikinci.devret({u"/a/b.pdf", u"/a/sat\u0131r\nsonu.pdf"}));
-    EXPECT_TRUE(ikinci.devret({}));
+    auto ilk_devir = arkada_devret(ikinci, {u"/a/b.pdf", u"/a/sat\u0131r\nsonu.pdf"});
+    olaylari_isle(5000, 1);
+    EXPECT_EQ(ilk_devir.get(), Devir::devredildi);
+    auto bos_devir = arkada_devret(ikinci, {});
     olaylari_isle(5000, 2);
+    EXPECT_EQ(bos_devir.get(), Devir::devredildi);
     const std::vector<std::vector<std::u16string>> beklenen = {{u"/a/b.pdf", u"/a/sat\u0131r\nsonu.pdf"}, {}};
     EXPECT_EQ(gelenler, beklenen);
 }
@@ -79,7 +94,64 @@ TEST_F(TekOrnek, DinleyenYoksaDevirOlmaz) {
     platform::TekOrnek ilk(klasor.string());
     ASSERT_TRUE(ilk.kilidi_al());  // holds the lock but never listens
     platform::TekOrnek ikinci(klasor.string());
-    EXPECT_FALSE(ikinci.devret({u"/a.pdf"}));
+    EXPECT_EQ(ikinci.devret({u"/a.pdf"}), Devir::cevapsiz);
+    EXPECT_FALSE(ikinci.kilidi_al());
+}
+
+// The holder's loop has ended while a list is on its way: the list was never taken, so
+// the later start must not count it as handed over; it takes the lock the holder gives up.
+TEST_F(TekOrnek, KapananOrnegeGidenListeKaybolmaz) {
+    auto ilk = std::make_unique<platform::TekOrnek>(klasor.string());
+    ASSERT_TRUE(ilk->kilidi_al());
+    ASSERT_TRUE(ilk->dinle(alici()));
+    platform::TekOrnek ikinci(klasor.string());
+    auto devir = arkada_devret(ikinci, {u"/a.pdf"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // connected and written, never read
+    ilk.reset();
+    EXPECT_EQ(devir.get(), Devir::ilk_oldu);
+    EXPECT_TRUE(gelenler.empty());
+    EXPECT_TRUE(ikinci.dinle(alici()));  // and it listens in the old one's place
+}
+
+// Real starts, one after another, as the desktop makes them: A is the first; B hands a
+// file to A, whose loop ends and whose shutdown then takes long; C starts during that
+// shutdown and must become the first instance itself (not hand its file to A, nor run
+// unlocked); D's file then reaches C.
+TEST_F(TekOrnek, KapanirkenGelenBaslangicIlkOlur) {
+    const QString program = QString::fromLocal8Bit(qgetenv("TOVUSKE_TEK_ORNEK_SURECI"));
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    ortam.insert("XDG_RUNTIME_DIR", QString::fromStdString(klasor.string()));
+    const auto baslat = [&](QProcess& p, QStringList argumanlar) {
+        p.setProcessEnvironment(ortam);
+        p.start(program, argumanlar);
+        return p.waitForStarted(5000);
+    };
+    // The next line the process prints, within the time.
+    const auto satir = [](QProcess& p, int ms) {
+        QElapsedTimer sure;
+        sure.start();
+        while (!p.canReadLine() && sure.elapsed() < ms) p.waitForReadyRead(50);
+        return QString::fromUtf8(p.readLine()).trimmed();
+    };
+
+    QProcess a, b, c, d;
+    ASSERT_TRUE(baslat(a, {"4000"}));
+    ASSERT_EQ(satir(a, 5000), "ilk");
+    ASSERT_TRUE(baslat(b, {"0", "/x/b.pdf"}));
+    EXPECT_EQ(satir(b, 5000), "devretti");
+    EXPECT_EQ(satir(a, 5000), "aldi /x/b.pdf");
+
+    QElapsedTimer sure;
+    sure.start();
+    ASSERT_TRUE(baslat(c, {"0", "/x/c.pdf"}));
+    EXPECT_EQ(satir(c, 3000), "ilk");
+    EXPECT_LT(sure.elapsed(), 3000);
+    EXPECT_EQ(a.state(), QProcess::Running) << "A's shutdown was to last four seconds";
+
+    ASSERT_TRUE(baslat(d, {"0", "/x/d.pdf"}));
+    EXPECT_EQ(satir(d, 5000), "devretti");
+    EXPECT_EQ(satir(c, 5000), "aldi /x/d.pdf");
+    for (QProcess* p : {&a, &b, &c, &d}) EXPECT_TRUE(p->waitForFinished(8000));
 }
 
 TEST_F(TekOrnek, BozukVeYarimListelerAtilir) {
