@@ -95,7 +95,8 @@ bool dosya_listesi_ciz(ListeDurumu& durum, ui::Baglam& ui, OnizlemeServisi& oniz
     const size_t adet = dosyalar.size();
     // The list may have shrunk under a press (emptied by the toolbar, say).
     if (durum.basilan >= static_cast<int32_t>(adet)) durum = ListeDurumu{};
-    const float py = ui.fare.y;
+    // The pointer in r's coordinates, outside the scroll view.
+    const float py = ui.fare_burada().y;
 
     ui.dikd_doldur(r, p[1], 12);
     ui.kenarlik_ciz(r, p[3], 12, 1);
@@ -196,11 +197,10 @@ bool dosya_listesi_ciz(ListeDurumu& durum, ui::Baglam& ui, OnizlemeServisi& oniz
 
         if (ui.basili(R ^ kTutamak, {rx, ry, rw - kDugmeAlani, kSatirYuksekligi})) {
             durum.basilan = i;
-            durum.basma_y = py;
             durum.tutma_payi = py - (T + Y - S);
         }
         if (i == durum.basilan && ui.tutuluyor && !durum.surukleniyor &&
-            std::fabs(py - durum.basma_y) > kSuruklemeEsigi)
+            std::fabs(ui.basmadan_kayma().y) > kSuruklemeEsigi)
             durum.surukleniyor = true;
         if (ustunde) ui.imlec = platform::Imlec::tasima;
     }

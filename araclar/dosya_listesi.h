@@ -12,6 +12,7 @@
 // The gesture, frame by frame:
 //   idle (basilan −1) ... press on a row's grip area ............... → pressed
 //   pressed ............. pointer held and moved > 5 vertically .... → dragging
+//                         (ui::Baglam::basmadan_kayma: the pointer's own movement)
 //   pressed, dragging ... first frame the button is not held ....... → idle; a drag onto
 //                                                                       another slot moves
 //                                                                       the row there
@@ -32,7 +33,6 @@ struct DosyaOgesi {
 
 struct ListeDurumu {
     int32_t basilan = -1;      // row pressed on its grip area; −1 none
-    float basma_y = 0;         // pointer y (window coordinates) at that press
     float tutma_payi = 0;      // pointer's distance below the pressed row's top on screen
     bool surukleniyor = false; // the pressed row is being dragged
 };

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <numbers>
 
@@ -31,8 +32,7 @@ constexpr float VARSAYILAN_ORAN = 0.707f;  // width / height of a page of unknow
 constexpr int YIGIN_EN_COK = 3;            // cards in the dragged stack
 constexpr float KART_ORANI = 0.7f;         // a dragged card's page of unknown shape
 
-constexpr ui::Kimlik IZGARA = ui::kimlik_uret("izgara");
-constexpr ui::Kimlik GENISLIK_CANLANDIRMA = IZGARA ^ 0x77;
+constexpr ui::Kimlik GENISLIK_CANLANDIRMA = 0x77;  // xor the grid's id
 constexpr ui::Kimlik SECIM_CANLANDIRMA = 0x51;  // xor the cell's id
 constexpr ui::Kimlik DONME_CANLANDIRMA = 0xd0;
 
@@ -47,8 +47,9 @@ ui::Renk onaltilik(std::uint32_t rgb) {
             static_cast<float>(rgb & 0xff) / 255, 1};
 }
 
-ui::Kimlik hucre_kimligi(int32_t sayfa) {
-    return ui::kimlik_uret("hucre", static_cast<std::uint64_t>(static_cast<std::uint32_t>(sayfa)));
+ui::Kimlik hucre_kimligi(const IzgaraDurumu& durum, int32_t sayfa) {
+    return durum.kimlik ^
+           ui::kimlik_uret("hucre", static_cast<std::uint64_t>(static_cast<std::uint32_t>(sayfa)));
 }
 
 // Width / height of page g as displayed; `yoksa` when the record does not know it.
@@ -131,7 +132,7 @@ void hucre_ciz(Kare& k, IzgaraDurumu& durum, IzgaraSonucu& sonuc, const HucreSus
     const float x = d.sol + 4 + static_cast<float>(sutun) * p;
     const float y = d.tepe + static_cast<float>(satir) * d.satir_adimi + 6;
     const ui::Dikd hucre{x, y, p, d.satir_adimi - 6};
-    const ui::Kimlik id = hucre_kimligi(g);
+    const ui::Kimlik id = hucre_kimligi(durum, g);
 
     const HucreDurumu h = susle(konum);
     const bool ustunde = ayar.secilebilir && !durum.surukleniyor && b.uzerinde(id, hucre);
@@ -179,10 +180,7 @@ void hucre_ciz(Kare& k, IzgaraDurumu& durum, IzgaraSonucu& sonuc, const HucreSus
     hucre_etiketi(k, x, y + bh + 16, p, g, h, halka);
 
     if (ayar.secilebilir || ayar.suruklenebilir) {
-        if (b.basili(id, hucre)) {
-            durum.basilan = konum;
-            durum.basma_noktasi = {b.fare.x - b.donusum.dx, b.fare.y - b.donusum.dy};
-        }
+        if (b.basili(id, hucre)) durum.basilan = konum;
         if (ayar.cift_tiklanabilir && b.cift_tiklandi(id, hucre)) sonuc.cift_tiklanan = konum;
     }
 }
@@ -223,6 +221,18 @@ void kart_yigini(Kare& k, const IzgaraDurumu& durum, const std::vector<int32_t>&
 // sayfa_izgarasi
 // ---------------------------------------------------------------------------------------
 
+IzgaraDurumu::IzgaraDurumu() {
+    static std::atomic<std::uint64_t> sayac{0};
+    kimlik = ui::kimlik_uret("izgara", ++sayac);
+}
+
+void izgara_basa_al(IzgaraDurumu& durum, ui::Baglam& b) {
+    b.kaydirma_basa(durum.kimlik);
+    durum.basilan = -1;
+    durum.surukleniyor = false;
+    durum.surukleneler.clear();
+}
+
 IzgaraSonucu sayfa_izgarasi(IzgaraDurumu& durum, ui::Baglam& b, OnizlemeServisi& onizleme,
                             ui::Dikd r, const std::u16string& yol, const BelgeBilgisi& bilgi,
                             const std::vector<int32_t>& gosterilen, const HucreSuslemesi& susle,
@@ -243,8 +253,8 @@ IzgaraSonucu sayfa_izgarasi(IzgaraDurumu& durum, ui::Baglam& b, OnizlemeServisi&
         return sonuc;
     }
 
-    // The pointer in the grid's own coordinates.
-    const float px = b.fare.x - b.donusum.dx, py = b.fare.y - b.donusum.dy;
+    // The pointer in the grid's own coordinates, outside the scroll view.
+    const auto [px, py] = b.fare_burada();
     const bool icinde = r.x <= px && px < r.x + r.w && r.y <= py && py < r.y + r.h;
 
     // Zoom: Ctrl + wheel, one step a turn whatever its size; the scroll view then sees no wheel.
@@ -253,7 +263,7 @@ IzgaraSonucu sayfa_izgarasi(IzgaraDurumu& durum, ui::Baglam& b, OnizlemeServisi&
         durum.hucre_genisligi = std::clamp(durum.hucre_genisligi + adim, EN_DAR, EN_GENIS);
         b.tekerlek_alindi = true;
     }
-    const float cw = b.canlandir(GENISLIK_CANLANDIRMA, durum.hucre_genisligi, 16);
+    const float cw = b.canlandir(durum.kimlik ^ GENISLIK_CANLANDIRMA, durum.hucre_genisligi, 16);
 
     const int32_t n = static_cast<int32_t>(gosterilen.size());
     const IzgaraDuzeni d = izgara_duzeni(r, cw, n);
@@ -261,17 +271,17 @@ IzgaraSonucu sayfa_izgarasi(IzgaraDurumu& durum, ui::Baglam& b, OnizlemeServisi&
     k.piksel = static_cast<int32_t>(std::floor(std::max(d.kutu_genisligi, d.kutu_yuksekligi) * b.dpi / 96));
 
     if (durum.surukleniyor) {
-        const float o = b.kaydirma_degeri(IZGARA);
+        const float o = b.kaydirma_degeri(durum.kimlik);
         if (py < d.tepe + KENAR_KAYDIRMA) {
-            b.kaydirma_ayarla(IZGARA, o - 0.5f * (d.tepe + KENAR_KAYDIRMA - py));
+            b.kaydirma_ayarla(durum.kimlik, o - 0.5f * (d.tepe + KENAR_KAYDIRMA - py));
             b.yeniden_ciz = true;
         } else if (py > d.tepe + d.yukseklik - KENAR_KAYDIRMA) {
-            b.kaydirma_ayarla(IZGARA, o + 0.5f * (py - (d.tepe + d.yukseklik - KENAR_KAYDIRMA)));
+            b.kaydirma_ayarla(durum.kimlik, o + 0.5f * (py - (d.tepe + d.yukseklik - KENAR_KAYDIRMA)));
             b.yeniden_ciz = true;
         }
     }
 
-    const float o = b.kaydirma_basla(IZGARA, {d.sol, d.tepe, r.w - 20, d.yukseklik},
+    const float o = b.kaydirma_basla(durum.kimlik, {d.sol, d.tepe, r.w - 20, d.yukseklik},
                                      static_cast<float>(d.satir) * d.satir_adimi + 12);
     const SatirAraligi satirlar = gorunen_satirlar(d, o);
     const int32_t yuva = birakma_yuvasi(d, o, px, py);
@@ -288,9 +298,9 @@ IzgaraSonucu sayfa_izgarasi(IzgaraDurumu& durum, ui::Baglam& b, OnizlemeServisi&
     if (durum.basilan >= n) durum.basilan = -1;  // the list shrank under a held press
     if (durum.basilan >= 0) {
         if (b.tutuluyor) {
-            const float dx = px - durum.basma_noktasi.x, dy = py - durum.basma_noktasi.y;
+            const ui::Nokta kayma = b.basmadan_kayma();
             if (ayar.suruklenebilir && !durum.surukleniyor &&
-                std::sqrt(dx * dx + dy * dy) > SURUKLEME_ESIGI) {
+                std::hypot(kayma.x, kayma.y) > SURUKLEME_ESIGI) {
                 durum.surukleniyor = true;
                 durum.surukleneler.clear();
                 if (susle(durum.basilan).isaret != 0) {
@@ -304,7 +314,7 @@ IzgaraSonucu sayfa_izgarasi(IzgaraDurumu& durum, ui::Baglam& b, OnizlemeServisi&
             // A real release still owns the press in its frame; a lost grab gave it up
             // already, and then the gesture ends without a click or a drop.
             const int32_t g = gosterilen[static_cast<size_t>(durum.basilan)];
-            const bool birakti = b.birakildi && b.aktif_kimlik == hucre_kimligi(g);
+            const bool birakti = b.birakildi && b.aktif_kimlik == hucre_kimligi(durum, g);
             if (birakti && !durum.surukleniyor) {
                 sonuc.tiklanan = durum.basilan;
                 sonuc.ctrl = b.ctrl_basili();

@@ -9,13 +9,15 @@
 //   sayfa_izgarasi .. the widget
 //
 // Positions are indexes into the shown list; position k shows page shown[k] (from 0);
-// labels count pages from 1. A cell's animations live under the id of its page, so they
-// follow the page when the order changes. The scroll offset lives under the id "izgara",
-// shared by every tool's grid.
+// labels count pages from 1. Each grid has a scroll view of its own (a tool left and
+// opened again finds its document where it was) and its cells' animations live under its
+// id and their page, so they follow the page when the order changes. A new document puts
+// the grid back at the top (izgara_basa_al).
 //
 // Gestures, frame by frame (basilan, surukleniyor at the frame's start → input → after):
 //   −1, off .... press on a cell k ..................... k, off
 //   k, off ..... held, moved > 6 DIPs, dragging on ..... k, on (the drag set is taken)
+//                (the pointer's own movement since the press, whatever the view scrolled)
 //   k, off ..... released ............................... −1, off; tiklanan = k
 //   k, on ...... released ............................... −1, off; yeni_sira when it moved
 //   k, any ..... the grab was lost (no real release) .... −1, off; nothing reported
@@ -32,10 +34,11 @@
 class OnizlemeServisi;
 
 struct IzgaraDurumu {
+    IzgaraDurumu();                  // takes an id no other grid has
+    ui::Kimlik kimlik = 0;           // the grid's scroll view; its other ids derive from it
     float hucre_genisligi = 156;     // wanted cell width; Ctrl + wheel, steps of 24 in 108..300
     std::set<int32_t> surukleneler;  // positions being dragged; empty when none
     int32_t basilan = -1;            // position the button went down on; −1 none
-    ui::Nokta basma_noktasi;         // pointer at that press
     bool surukleniyor = false;       // a drag of pages is under way
 };
 
@@ -66,6 +69,9 @@ using HucreSuslemesi = std::function<HucreDurumu(int32_t konum)>;
 // Draws the grid of `gosterilen` into r once a frame. While the record is not ready it
 // shows the loading dots, with an error its sentence; thumbnails are asked for the
 // visible rows only, at one pixel size.
+// Another document: the grid shows its first row at once, and a gesture of the old one ends.
+void izgara_basa_al(IzgaraDurumu& durum, ui::Baglam& b);
+
 IzgaraSonucu sayfa_izgarasi(IzgaraDurumu& durum, ui::Baglam& b, OnizlemeServisi& onizleme,
                             ui::Dikd r, const std::u16string& yol, const BelgeBilgisi& bilgi,
                             const std::vector<int32_t>& gosterilen, const HucreSuslemesi& susle,

@@ -23,6 +23,7 @@ void TekBelge::dosya_ekle(Uygulama& u, const std::vector<std::u16string>& yollar
     yol = yollar.front();
     bilinen_sayfa_adedi_ = 0;
     u.onizleme_servisi->belge_bilgisi(yol);
+    izgara_basa_al(izgara, u.ui);
     secimi_sifirla();
     if (yollar.size() > 1) u.bildirim_goster(u"Bu araç tek dosyayla çalışır; ilk dosya açıldı.", BILDIRIM_BILGI);
 }
@@ -35,6 +36,7 @@ void TekBelge::kapat(Uygulama& u) {
     if (!yol.empty()) u.onizleme_servisi->unut(yol);
     yol.clear();
     bilinen_sayfa_adedi_ = 0;
+    izgara_basa_al(izgara, u.ui);
     secimi_sifirla();
 }
 

@@ -49,7 +49,6 @@ constexpr auto kSabir = std::chrono::seconds(60);  // any phase longer than this
 constexpr float kPanel = 340;
 const ui::Dikd kAlan{22, 74, kGenislik - 62 - kPanel, kYukseklik - 92};
 const ui::Dikd kIzgara{kAlan.x, kAlan.y + 78, kAlan.w, kAlan.h - 78};
-const ui::Kimlik kKaydirma = ui::kimlik_uret("izgara");
 
 double ms(Saat::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -122,14 +121,14 @@ private:
     IzgaraDuzeni duzen() { return izgara_duzeni(kIzgara, arac_.izgara.hucre_genisligi, kSayfa); }
 
     bool altta() {
-        const ui::KaydirmaDurumu& s = u_.ui.kaydirmalar[kKaydirma];
+        const ui::KaydirmaDurumu& s = u_.ui.kaydirmalar[arac_.izgara.kimlik];
         return s.icerik > 0 && s.konum >= s.icerik - s.gorunen - 0.5f;
     }
 
     // Presses the scroll thumb and moves it in one step past the top or the bottom.
     void tutamagi_cek(bool asagi) {
         const IzgaraDuzeni z = duzen();
-        const ui::KaydirmaDurumu& s = u_.ui.kaydirmalar[kKaydirma];
+        const ui::KaydirmaDurumu& s = u_.ui.kaydirmalar[arac_.izgara.kimlik];
         const float en_cok = s.icerik - s.gorunen;
         const float boy = std::max(36.0f, s.gorunen * s.gorunen / s.icerik);
         const float x = z.sol + kIzgara.w - 20 - 7;
@@ -155,7 +154,7 @@ private:
 
     bool tamam() {
         const IzgaraDuzeni z = duzen();
-        const float o = u_.ui.kaydirmalar[kKaydirma].konum;
+        const float o = u_.ui.kaydirmalar[arac_.izgara.kimlik].konum;
         const int32_t piksel = static_cast<int32_t>(
             std::max(z.kutu_genisligi, z.kutu_yuksekligi) * u_.ui.dpi / 96);
         const int32_t sinif = OnizlemeServisi::genislik_sinifi(piksel);

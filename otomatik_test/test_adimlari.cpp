@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "araclar/arac.h"
+#include "araclar/tek_belge.h"
 #include "otomatik_test/degerlendirme.h"
 #include "platform/dosya_bilgisi.h"
 #include "tov/metin.h"
@@ -19,7 +20,6 @@ namespace oto {
 namespace {
 
 constexpr double kMiB = 1048576.0;
-constexpr ui::Kimlik kIzgara = ui::kimlik_uret("izgara", 0);  // the page grid's scroll view
 
 // An output counts only as a non-empty regular file.
 bool cikti_yerinde(const std::u16string& yol) {
@@ -63,11 +63,11 @@ void TestDurumu::arac_adimlari(int32_t tur, int32_t konum, std::vector<std::u16s
             if (!u.onizleme_servisi->belge_bilgisi(yol).hazir) return false;
         return true;
     });
-    if (!arac->coklu()) {
+    if (const auto* tek = dynamic_cast<const TekBelge*>(arac)) {
         for (int32_t k = 0; k < kKaydirmaAdimi; ++k) {
-            adim_ekle(onek + ": kaydır", [this, k] {
+            adim_ekle(onek + ": kaydır", [this, k, izgara = tek->izgara.kimlik] {
                 if (!kaydirma_istendi) {
-                    u.ui.kaydirma_ayarla(kIzgara, static_cast<float>(k) * kKaydirmaAraligi);
+                    u.ui.kaydirma_ayarla(izgara, static_cast<float>(k) * kKaydirmaAraligi);
                     kaydirma_istendi = true;
                 }
                 return bosta_mi();

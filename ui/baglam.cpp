@@ -79,6 +79,7 @@ void Baglam::dpi_ayarla(float yeni_dpi) {
 void Baglam::fare_konumu(float x, float y) { fare = {x, y}; }
 
 void Baglam::fare_basildi(bool cift_tik) {
+    basma_yeri = fare;
     tutuluyor = true;
     basildi = true;
     cift = cift_tik;
@@ -107,7 +108,10 @@ bool Baglam::tus_basildi(std::uint32_t sanal_tus) const {
 // Hit and press rules
 // ---------------------------------------------------------------------------------------
 
-bool Baglam::fare_icinde(Dikd r) const { return icinde(fare.x - donusum.dx, fare.y - donusum.dy, r); }
+bool Baglam::fare_icinde(Dikd r) const {
+    const Nokta n = fare_burada();
+    return icinde(n.x, n.y, r);
+}
 
 bool Baglam::uzerinde(Kimlik id, Dikd r) const {
     if (!girdi_acik) return false;
@@ -131,6 +135,10 @@ bool Baglam::tiklandi(Kimlik id, Dikd r) {
 }
 
 bool Baglam::cift_tiklandi(Kimlik id, Dikd r) const { return cift && uzerinde(id, r); }
+
+Nokta Baglam::fare_burada() const { return {fare.x - donusum.dx, fare.y - donusum.dy}; }
+
+Nokta Baglam::basmadan_kayma() const { return {fare.x - basma_yeri.x, fare.y - basma_yeri.y}; }
 
 // ---------------------------------------------------------------------------------------
 // The frame

@@ -103,6 +103,7 @@ public:
     Boyut boyut;                   // client size in DIPs, read from the target every frame
     std::uint64_t aygit_kusagi = 1;  // +1 each time the render target is made
     Nokta fare{-1, -1};            // −1 000 000 on both axes once the pointer has left
+    Nokta basma_yeri{-1, -1};      // pointer where the left button last went down
     float tekerlek_degeri = 0;     // wheel movement of this frame, DIPs
     bool tutuluyor = false;        // left button held
     bool basildi = false;          // went down during this frame
@@ -178,6 +179,13 @@ public:
     bool basili(Kimlik id, Dikd r);          // went down over it this frame; takes the press
     bool tiklandi(Kimlik id, Dikd r);        // press and release both on this widget
     bool cift_tiklandi(Kimlik id, Dikd r) const;
+    // The pointer in the current coordinates (less the transform's translation): inside a
+    // scroll view, content coordinates.
+    Nokta fare_burada() const;
+    // How far the pointer has moved since the left button last went down, in window
+    // coordinates, which no transform or scroll view changes: a widget inside a scroll
+    // view measures its press against this rather than keeping a point of its own.
+    Nokta basmadan_kayma() const;
 
     // -----------------------------------------------------------------------------------
     // The frame
@@ -251,11 +259,15 @@ public:
     // Opens a vertical scroll view over r for content of height icerik and returns the
     // offset shown; the caller draws the content unscrolled (top at r.y), then calls
     // kaydirma_bitir. Takes the wheel (the first view of the frame under the pointer:
-    // 90 DIPs of wheel move the target 99 DIPs) and thumb drags.
+    // 90 DIPs of wheel move the target 99 DIPs) and thumb drags. Until kaydirma_bitir the
+    // transform holds the offset, so fare_burada is in content coordinates there and moves
+    // with the offset: a pointer position meant to outlive the frame is kept outside the
+    // view, or measured with basmadan_kayma.
     float kaydirma_basla(Kimlik id, Dikd r, float icerik);
     void kaydirma_bitir();  // closes the innermost view and draws its thumb; nothing when none
     float kaydirma_degeri(Kimlik id);                  // its offset (0 for a new view)
     void kaydirma_ayarla(Kimlik id, float deger);      // eases there, clamped to last sizes
+    void kaydirma_basa(Kimlik id);  // to the top at once, without easing (new content)
 
     // -----------------------------------------------------------------------------------
     // Icons, widgets and text boxes (built in ui/simge*, the widget files, ui/metin_kutusu*)

@@ -97,4 +97,10 @@ void Baglam::kaydirma_ayarla(Kimlik id, float deger) {
     s.hedef = std::clamp(deger, 0.0f, std::max(0.0f, s.icerik - s.gorunen));
 }
 
+void Baglam::kaydirma_basa(Kimlik id) {
+    KaydirmaDurumu& s = kaydirmalar[id];
+    s.konum = s.hedef = 0;
+    s.surukleniyor = false;
+}
+
 }  // namespace ui

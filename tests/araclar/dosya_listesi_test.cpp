@@ -173,6 +173,80 @@ TEST_F(Liste, SuruklemeEnYakinYuvayaBirakir) {
     }
 }
 
+// Each gesture with the list scrolled by the wheel, fed as the window feeds it (a move,
+// the press and the release each in a frame of their own): a press held still changes
+// nothing and never scrolls, a drag lands by where the row is in the scrolled list, a
+// button works on its own row, and a drag held in a band scrolls and drops at the offset
+// reached.
+TEST_F(Liste, KaydirilmisListedeHerHareket) {
+    constexpr int N = 30;
+    enum Hareket { yerinde, kaydir, yukari_dugmesi, alt_banda, ust_banda };
+    struct Durum {
+        const char* ad;
+        int centik;
+        int satir;     // the row pressed
+        Hareket hareket;
+        float dy;      // for kaydir: the pointer's move
+        int yeni_yer;  // for yerinde, kaydir, the button: the pressed file's place after
+    };
+    const Durum durumlar[] = {
+        {"basılı durmak", 2, 5, yerinde, 0, 5},
+        {"sürüklemek", 2, 5, kaydir, 2 * 66, 7},
+        {"yukarı sürüklemek", 4, 9, kaydir, -3 * 66 + 10, 6},
+        {"yukarı düğmesi", 2, 5, yukari_dugmesi, 0, 4},
+        {"alt banda", 1, 3, alt_banda, 0, -1},
+        {"üst banda", 5, 10, ust_banda, 0, -1},
+    };
+    const ui::Kimlik kaydirma = ui::kimlik_uret("liste_p");
+    for (const Durum& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        dosyalar_kur(N);
+        durum = ListeDurumu{};
+        b.kaydirma_basa(kaydirma);
+        dinlen();
+        b.fare_konumu(ALAN.x + ALAN.w / 2, T + V / 2);
+        b.tekerlek(-90.0f * static_cast<float>(c.centik));
+        dinlen();
+        const float S0 = b.kaydirma_degeri(kaydirma);
+        ASSERT_NEAR(S0, 99.0f * static_cast<float>(c.centik), 0.5f);
+        const auto ekranda = [&](ui::Nokta n) { return ui::Nokta{n.x, n.y - S0}; };
+
+        ui::Nokta bas = ekranda(c.hareket == yukari_dugmesi ? dugme(c.satir, 0) : tutamak(c.satir));
+        git(bas);
+        b.fare_basildi(false);
+        kare();
+        float py = bas.y;
+        if (c.hareket == yerinde || c.hareket == yukari_dugmesi) {
+            for (int i = 0; i < 30; ++i) kare();
+        } else {
+            py = c.hareket == kaydir ? bas.y + c.dy : c.hareket == alt_banda ? T + V - 10 : T + 10;
+            git({bas.x, (bas.y + py) / 2});
+            git({bas.x, py});
+            if (c.hareket != kaydir) for (int i = 0; i < 60; ++i) kare();
+        }
+        birak();
+
+        const auto yeri = [&] {
+            const auto s = sira();
+            return static_cast<int>(std::find(s.begin(), s.end(), c.satir) - s.begin());
+        };
+        const float S = b.kaydirma_degeri(kaydirma);
+        if (c.hareket == alt_banda || c.hareket == ust_banda) {
+            if (c.hareket == alt_banda) EXPECT_GT(S, S0 + 100);
+            else EXPECT_LT(S, S0 - 100);
+            const float tutma = bas.y - (T + 66 * static_cast<float>(c.satir) - S0);
+            const int yuva = std::clamp(static_cast<int>((py - T + S - tutma + 33) / 66), 0, N - 1);
+            EXPECT_EQ(yeri(), yuva);
+            EXPECT_NE(yuva, c.satir);
+        } else {
+            EXPECT_EQ(yeri(), c.yeni_yer);
+            if (c.hareket != kaydir) {
+                EXPECT_NEAR(S, S0, 0.5f);
+            }
+        }
+    }
+}
+
 TEST_F(Liste, BirakinincaNumaralarYeniSirayiGosterir) {
     dosyalar_kur(3);
     kare();

@@ -17,7 +17,6 @@ namespace {
 
 const std::u16string YOL = u"/belge.pdf";
 const ui::Dikd ALAN{20, 30, 620, 480};
-const ui::Kimlik IZGARA = ui::kimlik_uret("izgara");
 
 // What the fake pages were asked for.
 struct Kayitlar {
@@ -212,12 +211,12 @@ TEST_F(Izgara, CtrlTekerlekYakinlastirirSinirlardaDurur) {
         kare();
     }
     EXPECT_EQ(durum.hucre_genisligi, 108);
-    EXPECT_EQ(b.kaydirmalar[IZGARA].hedef, 0);  // the zoom took the wheel
+    EXPECT_EQ(b.kaydirmalar[durum.kimlik].hedef, 0);  // the zoom took the wheel
     ctrl = false;
     b.tekerlek(-90);
     kare();
     EXPECT_EQ(durum.hucre_genisligi, 108);
-    EXPECT_GT(b.kaydirmalar[IZGARA].hedef, 0);
+    EXPECT_GT(b.kaydirmalar[durum.kimlik].hedef, 0);
 }
 
 TEST_F(Izgara, YalnizGorunenSatirlarIstenir) {
@@ -230,7 +229,7 @@ TEST_F(Izgara, YalnizGorunenSatirlarIstenir) {
     EXPECT_LT(*k.cizilen.rbegin(), gorunen);
     // Straight to the end: only the last rows are asked for.
     k.cizilen.clear();
-    b.kaydirma_ayarla(IZGARA, 1e9f);
+    b.kaydirma_ayarla(durum.kimlik, 1e9f);
     for (int i = 0; i < 60; ++i) kare();
     isle();
     ASSERT_FALSE(k.cizilen.empty());

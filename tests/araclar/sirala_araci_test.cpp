@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "araclar/izgara_duzeni.h"
 #include "ortak/ornek_pdf.h"
 #include "ortak_ui/resim_duzenegi.h"
 #include "tek_belge_duzenegi.h"
@@ -110,6 +112,102 @@ TEST_F(SayfaSiralama, SuruklemeYeniSiraIsKaydeder) {
     EXPECT_EQ(arac.sira, (std::vector<int32_t>{0, 1, 2, 3}));
     arac.ornek_ayarla(t.u);
     EXPECT_EQ(arac.sira, (std::vector<int32_t>{3, 2, 1, 0}));
+}
+
+// Every gesture on a grid scrolled by the wheel, fed as the window feeds it: a move, the
+// press and the release each in a frame of their own. A press that does not move is a
+// click whatever the offset, and a drag drops where the pointer is in the scrolled grid.
+TEST(SiralamaKaydirilmis, HerHareketKaydirilmisIzgaradaDogruCalisir) {
+    constexpr int32_t N = 40;
+    constexpr int32_t YERINDE = -1, BANT = -2;  // released where pressed; held in the bottom band
+    struct Durum {
+        const char* ad;
+        int centik;                  // wheel notches down before the gesture
+        std::set<int32_t> secili;
+        int32_t capa;
+        bool ctrl, shift;            // held at the release
+        int32_t basilan;             // position pressed at its middle, or in the bottom band
+        bool bantta_bas;             // pressed where the cell lies under the bottom band
+        int32_t hedef;               // left half of this position, YERINDE or BANT
+        std::set<int32_t> beklenen;  // selection after
+        std::vector<std::pair<int32_t, int32_t>> yer;  // (page, its new position) checked
+    };
+    const Durum durumlar[] = {
+        {"tık", 1, {}, -1, false, false, 5, false, YERINDE, {5}, {}},
+        {"seçiliyken tık", 1, {0, 7}, 7, false, false, 7, false, YERINDE, {7}, {}},
+        {"Ctrl", 1, {5}, 5, true, false, 7, false, YERINDE, {5, 7}, {}},
+        {"Shift", 1, {5}, 5, false, true, 10, false, YERINDE, {5, 6, 7, 8, 9, 10}, {}},
+        {"uzakta tık", 6, {}, -1, false, false, 13, false, YERINDE, {13}, {}},
+        {"bantta basılı durmak", 1, {}, -1, false, false, 9, true, YERINDE, {9}, {}},
+        {"sürükle", 1, {}, -1, false, false, 5, false, 9, {}, {{5, 8}, {8, 7}, {9, 9}}},
+        {"uzakta sürükle", 6, {}, -1, false, false, 15, false, 12, {}, {{15, 12}, {12, 13}}},
+        {"seçimi sürükle", 1, {4, 6}, 6, false, false, 6, false, 10, {8, 9}, {{4, 8}, {6, 9}, {7, 5}}},
+        {"banda sürükle", 1, {}, -1, false, false, 5, false, BANT, {}, {}},
+    };
+    for (const Durum& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        SiralaAraci arac;
+        TekBelgeDuzenegi t{arac};
+        ui::Baglam& b = t.u.ui;
+        t.ac(N);
+        const auto ofset = [&] { return b.kaydirma_degeri(arac.izgara.kimlik); };
+        const auto dinlen = [&] {
+            for (int i = 0; i < 60; ++i) t.kare();
+        };
+        const ui::Dikd izgara{TekBelgeDuzenegi::ALAN.x, TekBelgeDuzenegi::ALAN.y + 78,
+                              TekBelgeDuzenegi::ALAN.w, TekBelgeDuzenegi::ALAN.h - 78};
+        const float bant_y = izgara.y + izgara.h - 10 - 20;  // 20 inside the 40-DIP band
+        b.fare_konumu(izgara.x + izgara.w / 2, izgara.y + izgara.h / 2);
+        b.tekerlek(-90.0f * static_cast<float>(c.centik));
+        dinlen();
+        const float o = ofset();
+        ASSERT_NEAR(o, 99.0f * static_cast<float>(c.centik), 0.5f);
+
+        const auto ekranda = [&](int32_t konum) {
+            const ui::Nokta m = t.hucre(konum, N);
+            return ui::Nokta{m.x, m.y - o};
+        };
+        arac.secili = c.secili;
+        arac.capa = c.capa;
+        ui::Nokta bas = ekranda(c.basilan);
+        if (c.bantta_bas) bas.y = bant_y;
+        b.fare_konumu(bas.x, bas.y);
+        t.kare();
+        b.fare_basildi(false);
+        t.kare();
+        if (c.hedef == YERINDE) {
+            for (int i = 0; i < 30; ++i) t.kare();  // held still
+        } else {
+            const ui::Nokta hedef = c.hedef == BANT ? ui::Nokta{bas.x, bant_y} : ui::Nokta{ekranda(c.hedef).x - 60, ekranda(c.hedef).y};
+            for (float k : {0.25f, 0.5f, 0.75f, 1.0f}) {
+                b.fare_konumu(bas.x + (hedef.x - bas.x) * k, bas.y + (hedef.y - bas.y) * k);
+                t.kare();
+            }
+            if (c.hedef == BANT) for (int i = 0; i < 200; ++i) t.kare();  // held there
+        }
+        t.ctrl = c.ctrl;
+        t.shift = c.shift;
+        b.fare_birakildi();
+        t.kare();
+
+        EXPECT_EQ(arac.secili, c.beklenen);
+        std::vector<int32_t> beklenen_sira(N);
+        for (int32_t i = 0; i < N; ++i) beklenen_sira[static_cast<size_t>(i)] = i;
+        if (c.hedef == YERINDE) {
+            EXPECT_EQ(arac.sira, beklenen_sira);
+            EXPECT_NEAR(ofset(), o, 0.5f);  // a press held still never scrolls
+        }
+        for (const auto& [sayfa, konum] : c.yer) EXPECT_EQ(arac.sira.at(static_cast<size_t>(konum)), sayfa);
+        if (c.hedef == BANT) {
+            // Scrolled while held there, and dropped where the pointer stood at the last
+            // offset.
+            EXPECT_GT(ofset(), o + 300);
+            const int32_t yuva = birakma_yuvasi(izgara_duzeni(izgara, 156, N), ofset(), bas.x, bant_y);
+            EXPECT_GT(yuva, 12);
+            const auto yeri = std::find(arac.sira.begin(), arac.sira.end(), 5) - arac.sira.begin();
+            EXPECT_EQ(yeri, yuva - 1);
+        }
+    }
 }
 
 TEST(SiralamaGorunumu, IkiPalette) {
