@@ -45,6 +45,7 @@ void CokluDosya::dosya_ekle(Uygulama& u, const std::vector<std::u16string>& yoll
 void CokluDosya::kapat(Uygulama& u) {
     for (const DosyaOgesi& oge : dosyalar) u.onizleme_servisi->unut(oge.yol);
     dosyalar.clear();
+    liste_basa_al(liste_durumu, u.ui, !pdf_alir());
 }
 
 std::vector<std::u16string> CokluDosya::yollar() const {

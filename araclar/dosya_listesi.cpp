@@ -34,6 +34,8 @@ constexpr ui::Kimlik kKonum = 0x99;    // R xor: eased position
 constexpr ui::Kimlik kTutamak = 0x5d;  // R xor: grip area
 constexpr ui::Kimlik kYukari = 1, kAsagi = 2, kKaldir = 3;  // R +: buttons
 
+ui::Kimlik kaydirma_kimligi(bool resimler) { return ui::kimlik_uret(resimler ? "liste_r" : "liste_p"); }
+
 // FNV-1a over the path's UTF-16 units, low byte first.
 uint64_t yol_ozeti(const std::u16string& yol) {
     uint64_t h = 14695981039346656037ull;
@@ -103,7 +105,7 @@ bool dosya_listesi_ciz(ListeDurumu& durum, ui::Baglam& ui, OnizlemeServisi& oniz
     const ui::Dikd gorunum{r.x + 8, r.y + 8, r.w - 16, r.h - 16};
     const float T = gorunum.y;
     const float V = gorunum.h;
-    const ui::Kimlik kaydirma = ui::kimlik_uret(resimler ? "liste_r" : "liste_p");
+    const ui::Kimlik kaydirma = kaydirma_kimligi(resimler);
 
     // Dragging near an edge scrolls, faster the deeper the pointer is in the band.
     if (durum.surukleniyor) {
@@ -234,4 +236,9 @@ bool dosya_listesi_ciz(ListeDurumu& durum, ui::Baglam& ui, OnizlemeServisi& oniz
         degisti = true;
     }
     return degisti;
+}
+
+void liste_basa_al(ListeDurumu& durum, ui::Baglam& ui, bool resimler) {
+    ui.kaydirma_basa(kaydirma_kimligi(resimler));
+    durum = ListeDurumu{};
 }

@@ -46,3 +46,6 @@ inline constexpr float kSatirAdimi = 66;
 // pixel sizes in place of page thumbnails and page counts. true when `dosyalar` changed.
 bool dosya_listesi_ciz(ListeDurumu& durum, ui::Baglam& ui, OnizlemeServisi& onizleme,
                        ui::Dikd r, std::vector<DosyaOgesi>& dosyalar, bool resimler);
+
+// The list was emptied: the next one starts at its top, with no gesture under way.
+void liste_basa_al(ListeDurumu& durum, ui::Baglam& ui, bool resimler);

@@ -48,8 +48,8 @@ ui::Renk onaltilik(std::uint32_t rgb) {
 }
 
 ui::Kimlik hucre_kimligi(const IzgaraDurumu& durum, int32_t sayfa) {
-    return durum.kimlik ^
-           ui::kimlik_uret("hucre", static_cast<std::uint64_t>(static_cast<std::uint32_t>(sayfa)));
+    const std::uint64_t n = (static_cast<std::uint64_t>(durum.belge) << 32) | static_cast<std::uint32_t>(sayfa);
+    return durum.kimlik ^ ui::kimlik_uret("hucre", n);
 }
 
 // Width / height of page g as displayed; `yoksa` when the record does not know it.
@@ -228,6 +228,7 @@ IzgaraDurumu::IzgaraDurumu() {
 
 void izgara_basa_al(IzgaraDurumu& durum, ui::Baglam& b) {
     b.kaydirma_basa(durum.kimlik);
+    ++durum.belge;
     durum.basilan = -1;
     durum.surukleniyor = false;
     durum.surukleneler.clear();

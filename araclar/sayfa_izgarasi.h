@@ -11,8 +11,8 @@
 // Positions are indexes into the shown list; position k shows page shown[k] (from 0);
 // labels count pages from 1. Each grid has a scroll view of its own (a tool left and
 // opened again finds its document where it was) and its cells' animations live under its
-// id and their page, so they follow the page when the order changes. A new document puts
-// the grid back at the top (izgara_basa_al).
+// id, the document and their page, so they follow the page when the order changes. A new
+// document puts the grid back at the top and its cells start without motion (izgara_basa_al).
 //
 // Gestures, frame by frame (basilan, surukleniyor at the frame's start → input → after):
 //   −1, off .... press on a cell k ..................... k, off
@@ -36,6 +36,7 @@ class OnizlemeServisi;
 struct IzgaraDurumu {
     IzgaraDurumu();                  // takes an id no other grid has
     ui::Kimlik kimlik = 0;           // the grid's scroll view; its other ids derive from it
+    std::uint32_t belge = 0;         // +1 for each new document, for its cells' ids
     float hucre_genisligi = 156;     // wanted cell width; Ctrl + wheel, steps of 24 in 108..300
     std::set<int32_t> surukleneler;  // positions being dragged; empty when none
     int32_t basilan = -1;            // position the button went down on; −1 none
@@ -69,7 +70,8 @@ using HucreSuslemesi = std::function<HucreDurumu(int32_t konum)>;
 // Draws the grid of `gosterilen` into r once a frame. While the record is not ready it
 // shows the loading dots, with an error its sentence; thumbnails are asked for the
 // visible rows only, at one pixel size.
-// Another document: the grid shows its first row at once, and a gesture of the old one ends.
+// Another document: the grid shows its first row at once, its cells start still (no page
+// turns back or fades from the old document's marks) and a gesture of the old one ends.
 void izgara_basa_al(IzgaraDurumu& durum, ui::Baglam& b);
 
 IzgaraSonucu sayfa_izgarasi(IzgaraDurumu& durum, ui::Baglam& b, OnizlemeServisi& onizleme,

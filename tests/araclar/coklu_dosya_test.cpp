@@ -83,6 +83,29 @@ TEST_F(Coklu, KapatOnizlemeleriUnuturVeListeyiBosaltir) {
     EXPECT_FALSE(u.onizleme_servisi->belge_bilgisi(yol).hazir);
 }
 
+// A list emptied with "Temizle" while scrolled: the next list starts at its top.
+TEST_F(Coklu, TemizlenenListeninArdindakiBastanBaslar) {
+    const ui::Dikd alan{20, 20, 720, 660};
+    const auto kare = [&] { d.kare([&] { arac.alan_ciz(u, alan); }); };
+    arac.dosya_ekle(u, yollar(0, 30));
+    kare();
+    u.ui.fare_konumu(alan.x + alan.w / 2, alan.y + alan.h / 2);
+    u.ui.tekerlek(-4 * 90);
+    for (int i = 0; i < 60; ++i) kare();
+    const ui::Kimlik kaydirma = ui::kimlik_uret("liste_p");
+    ASSERT_NEAR(u.ui.kaydirma_degeri(kaydirma), 4 * 99, 0.5f);
+    u.ui.fare_konumu(alan.x + 316 + 52, alan.y + 20);  // "Temizle"
+    kare();
+    u.ui.fare_basildi(false);
+    kare();
+    u.ui.fare_birakildi();
+    kare();
+    ASSERT_FALSE(arac.dosya_var());
+    arac.dosya_ekle(u, yollar(100, 30));
+    kare();
+    EXPECT_EQ(u.ui.kaydirma_degeri(kaydirma), 0);
+}
+
 std::vector<std::u16string> yollari(const std::vector<DosyaOgesi>& d) {
     std::vector<std::u16string> s;
     for (const auto& o : d) s.push_back(o.yol);

@@ -32,6 +32,26 @@ struct Dondurme : ::testing::Test {
     }
 };
 
+// The next document's pages stand still from the start: none turns back from the angle
+// the same page of the old one had, so the frames stop as soon as its thumbnails are in.
+TEST_F(Dondurme, YeniBelgeninSayfalariDonmedenAcilir) {
+    t.ac(4);
+    arac.dondur(90);
+    for (int i = 0; i < 120; ++i) {
+        t.kare();
+        t.d.onizlemeleri_isle();
+    }
+    ASSERT_FALSE(t.kare());
+    ortak::ornek_pdf(t.klasor / "iki.pdf", {300, 301, 302, 303});
+    arac.dosya_ekle(t.u, {tov::genislet(t.klasor / "iki.pdf")});
+    int kare = 0;
+    for (bool daha = true; daha && kare < 60; ++kare) {
+        daha = t.kare();
+        t.d.onizlemeleri_isle();
+    }
+    EXPECT_LE(kare, 6);
+}
+
 TEST(DondurmeAcisi, NormalBicim) {
     const std::pair<int32_t, int32_t> durumlar[] = {{0, 0},     {90, 90},   {-90, 270}, {360, 0},
                                                     {450, 90},  {-180, 180}, {-360, 0}, {-270, 90}};

@@ -24,8 +24,8 @@ void TekBelgeDuzenegi::ac(int n, const std::string& ad) {
     kare();
 }
 
-void TekBelgeDuzenegi::kare() {
-    d.kare([&] {
+bool TekBelgeDuzenegi::kare() {
+    return d.kare([&] {
         arac.alan_ciz(u, ALAN);
         ui::Dikd p = PANEL;
         arac.secenek_ciz(u, p);

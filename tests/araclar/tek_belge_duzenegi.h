@@ -26,7 +26,7 @@ struct TekBelgeDuzenegi {
 
     // A PDF of n pages of widths 300, 301, ... opened in the tool, its record read.
     void ac(int n, const std::string& ad = "belge.pdf");
-    void kare();
+    bool kare();  // true when another frame is wanted
     void tikla(float x, float y, bool cift = false);
     // The middle of the cell of position k, at offset 0, in a grid of `adet` positions.
     ui::Nokta hucre(int32_t konum, int32_t adet) const;
