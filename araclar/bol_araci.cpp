@@ -30,9 +30,12 @@ constexpr const char16_t* KIP_YAZILARI[] = {u"Sayfa aralıklarına göre", u"Her
 
 bool bosluk(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
 
-// The input's name without its last extension; the whole name when it has no dot.
+// The input's name without its last extension; the whole name when it has no dot. Taken
+// from the path itself, not from its shown form, so that a byte of the name that is not
+// UTF-8 reaches the parts' names unchanged.
 std::u16string kok_adi(const std::u16string& yol) {
-    const std::u16string ad = tov::genislet(tov::dosya_adi(yol));
+    const std::size_t ayirac = yol.find_last_of(u"/\\");
+    const std::u16string ad = ayirac == std::u16string::npos ? yol : yol.substr(ayirac + 1);
     const size_t nokta = ad.rfind(u'.');
     return nokta == std::u16string::npos ? ad : ad.substr(0, nokta);
 }

@@ -2,8 +2,12 @@
 
 #include "platform/resim_cozucu_yapi.h"
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <mutex>
 
 namespace platform {
@@ -27,6 +31,7 @@ double dpi_olarak(int nokta_metre, int varsayilan) {
 }  // namespace
 
 struct ResimCozucu::Ic {
+    QFile dosya;  // before the reader, which reads from it
     QImageReader okuyucu;
     QSize boyut;
     bool veri_yetersiz = false;  // the header claims more than the file's data can hold
@@ -40,7 +45,13 @@ ResimCozucu::ResimCozucu(const std::string& yol) : ic_(std::make_unique<Ic>()) {
     const YapiSonucu yapi = yapi_denetle(yol);
     if (yapi == YapiSonucu::tasiyor) return;
     ic_->veri_yetersiz = yapi == YapiSonucu::yetersiz;
-    ic_->okuyucu.setFileName(QString::fromUtf8(yol.data(), static_cast<qsizetype>(yol.size())));
+    // Opened by its bytes: a name that is not UTF-8 would not survive a QString.
+    const int fd = ::open(yol.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || !ic_->dosya.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0) ::close(fd);
+        return;
+    }
+    ic_->okuyucu.setDevice(&ic_->dosya);
     ic_->okuyucu.setDecideFormatFromContent(true);
     ic_->okuyucu.setAutoTransform(false);
     if (ic_->okuyucu.canRead()) {

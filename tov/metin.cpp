@@ -11,8 +11,11 @@ constexpr char16_t kYerine = 0xFFFD;
 
 bool devam_bayti_mi(unsigned char b) { return (b & 0xC0) == 0x80; }
 
-// Decodes one code point at `i`, advancing `i`; an invalid sequence gives U+FFFD and
-// consumes its maximal valid prefix (at least one byte), so valid text after it survives.
+constexpr char16_t kTasinanIlk = 0xDC80, kTasinanSon = 0xDCFF;  // a carried byte 0x80..0xFF
+
+// Decodes one code point at `i`, advancing `i`. A byte that does not begin a valid
+// sequence is consumed alone and comes back as its carried unit, so the bytes after it
+// are read again on their own and valid text there survives.
 char32_t kod_noktasi_oku(std::string_view s, size_t& i) {
     const auto b0 = static_cast<unsigned char>(s[i]);
     if (b0 < 0x80) { ++i; return b0; }
@@ -28,12 +31,11 @@ char32_t kod_noktasi_oku(std::string_view s, size_t& i) {
         uzunluk = 4; kod = b0 & 0x07;
         if (b0 == 0xF0) alt = 0x90;        // overlong
         if (b0 == 0xF4) ust = 0x8F;        // above U+10FFFF
-    } else { ++i; return kYerine; }
+    } else { ++i; return 0xDC00 + b0; }
     size_t j = i + 1;
     for (int k = 1; k < uzunluk; ++k, ++j) {
-        if (j >= s.size()) { i = j; return kYerine; }
-        const auto b = static_cast<unsigned char>(s[j]);
-        if (k == 1 ? (b < alt || b > ust) : !devam_bayti_mi(b)) { i = j; return kYerine; }
+        const auto b = j < s.size() ? static_cast<unsigned char>(s[j]) : 0;
+        if (j >= s.size() || (k == 1 ? (b < alt || b > ust) : !devam_bayti_mi(b))) { ++i; return 0xDC00 + b0; }
         kod = (kod << 6) | (b & 0x3F);
     }
     i = j;
@@ -85,7 +87,9 @@ std::u16string genislet(std::string_view utf8) {
     return cikti;
 }
 
-std::string daralt(std::u16string_view utf16) {
+namespace {
+
+std::string utf8e(std::u16string_view utf16, bool tasinanlari_ver) {
     std::string cikti;
     cikti.reserve(utf16.size());
     for (size_t i = 0; i < utf16.size(); ++i) {
@@ -99,6 +103,10 @@ std::string daralt(std::u16string_view utf16) {
                 k = kYerine;
             }
         } else if (c >= 0xDC00 && c <= 0xDFFF) {
+            if (tasinanlari_ver && c >= kTasinanIlk && c <= kTasinanSon) {
+                cikti += static_cast<char>(c - 0xDC00);
+                continue;
+            }
             k = kYerine;
         }
         utf8_ekle(cikti, k);
@@ -106,9 +114,15 @@ std::string daralt(std::u16string_view utf16) {
     return cikti;
 }
 
+}  // namespace
+
+std::string daralt(std::u16string_view utf16) { return utf8e(utf16, true); }
+
+std::string gorunur(std::u16string_view utf16) { return utf8e(utf16, false); }
+
 std::string dosya_adi(std::u16string_view yol) {
     const size_t ayirac = yol.find_last_of(u"/\\");
-    return daralt(ayirac == std::u16string_view::npos ? yol : yol.substr(ayirac + 1));
+    return gorunur(ayirac == std::u16string_view::npos ? yol : yol.substr(ayirac + 1));
 }
 
 std::string tirnakli(std::u16string_view yol) { return "“" + dosya_adi(yol) + "”"; }

@@ -55,5 +55,10 @@ std::u16string mutlak_yol(std::string_view arguman) {
     std::error_code hata;
     const std::filesystem::path yol = std::filesystem::absolute(std::filesystem::path(arguman), hata);
     if (hata) return tov::genislet(arguman);
-    return tov::genislet(yol.lexically_normal().string());
+    // "." and empty components go (they never change what a path names); ".." stays for
+    // the system to resolve, since after a link it leads somewhere else than by name.
+    std::filesystem::path sade;
+    for (const std::filesystem::path& parca : yol)
+        if (parca != "." && !parca.empty()) sade /= parca;
+    return tov::genislet(sade.native());
 }

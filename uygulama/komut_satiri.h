@@ -22,7 +22,8 @@ struct KomutSatiri {
 KomutSatiri komut_satirini_oku(const std::vector<std::string>& argumanlar,
                                const std::function<std::u16string(std::string_view)>& mutlak_yap);
 
-// The path made absolute against the current folder, with "." and ".." resolved by name
-// (links are not followed); an empty argument, or one that cannot be resolved, stays as
-// it is. UTF-8 in, UTF-16 out.
+// The path made absolute against the current folder, without its "." components; ".."
+// stays, for the system to resolve as it does (through links). An empty argument, or one
+// that cannot be made absolute, stays as it is. The system's bytes in (any, not only
+// UTF-8), UTF-16 out, carried by tov::genislet so that they reach the system unchanged.
 std::u16string mutlak_yol(std::string_view arguman);

@@ -15,6 +15,9 @@
 #include "tek_belge_duzenegi.h"
 #include "tov/hata.h"
 #include "tov/metin.h"
+#include "uygulama/komut_satiri.h"
+
+#include <unistd.h>
 
 namespace {
 
@@ -120,6 +123,32 @@ TEST_F(Bolme, HerBesSayfadaBirKlasoreBesParca) {
     }
     EXPECT_EQ(ortak::sayfa_genislikleri(tov::daralt(s->ciktilar[4])), (std::vector<double>{320, 321, 322}));
     EXPECT_EQ(std::distance(fs::directory_iterator(klasor), fs::directory_iterator()), 5);
+}
+
+// A name from an old archive (Latin-5 "ý", one byte that is not UTF-8), given on the
+// command line: the tool opens that very file and its parts carry the byte unchanged.
+TEST_F(Bolme, UtfOlmayanAdKomutSatirindanCiktiyaKadarKorunur) {
+    ortak::ornek_pdf(t.klasor / "belge\xFD.pdf", {300, 301});
+    char eski[4096];
+    ASSERT_NE(getcwd(eski, sizeof eski), nullptr);
+    ASSERT_EQ(chdir(t.klasor.yol().c_str()), 0);
+    const KomutSatiri komut = komut_satirini_oku({"belge\xFD.pdf"}, mutlak_yol);
+    ASSERT_EQ(chdir(eski), 0);
+    ASSERT_EQ(komut.dosyalar.size(), 1u);
+    arac.dosya_ekle(t.u, komut.dosyalar);
+    t.kare();
+    t.d.onizlemeleri_isle();
+    arac.kip = 2;
+    t.kare();
+    const IsSonucu* s = t.calistir();
+    ASSERT_NE(s, nullptr) << "the file was not opened";
+    ASSERT_EQ(s->ciktilar.size(), 2u);
+    for (size_t k = 0; k < 2; ++k) {
+        const fs::path yol = tov::daralt(s->ciktilar[k]);
+        EXPECT_EQ(yol.filename().string(), "belge\xFD - Parça " + std::to_string(k + 1) + ".pdf");
+        EXPECT_TRUE(ortak::qpdf_denetimi(yol.string())) << yol;
+    }
+    EXPECT_EQ(ortak::sayfa_genislikleri(tov::daralt(s->ciktilar[1])), (std::vector<double>{301}));
 }
 
 TEST_F(Bolme, TekParcaKlasorsuzVeSeciliSayfalar) {

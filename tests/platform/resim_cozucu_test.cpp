@@ -50,6 +50,15 @@ TEST(ResimCozucu, IcerigeGoreVeIkiSirada) {
               std::vector<std::string>{std::string("\x1E\x14\x0A\x28\x46\x3C\x32\xFF", 8)});
 }
 
+// A name from an old archive, not UTF-8, reaches the file system byte for byte.
+TEST(ResimCozucu, UtfOlmayanAdliDosyaAcilir) {
+    GeciciKlasor k;
+    ortak::dosya_yaz(k / "resim\xFD.png", rgba_png(2, 1, std::string(8, '\x7F')));
+    platform::ResimCozucu c(k / "resim\xFD.png");
+    ASSERT_TRUE(c.acik());
+    EXPECT_EQ(satirlar(c, platform::PikselBicimi::rgba).size(), 1u);
+}
+
 TEST(ResimCozucu, OlcekliCozum) {
     GeciciKlasor k;
     ortak::dosya_yaz(k / "r.png", rgba_png(8, 4, std::string(8 * 4 * 4, '\x7F')));

@@ -10,13 +10,40 @@ TEST(Metin, Kirp) {
     EXPECT_EQ(tov::kirp("\n a"), "\n a");
 }
 
-TEST(Metin, GenisletVeDaraltBozukGirdiyiDegistirir) {
-    EXPECT_EQ(tov::genislet("\xC3\x28"), u"\uFFFD(");
+// Bytes that are not UTF-8 (a Latin-5 name from an old archive) are shown as U+FFFD,
+// and valid text after them survives.
+TEST(Metin, BozukGirdiYerineKarakterleGorunur) {
+    const struct {
+        const char* girdi;
+        const char* gorunen;
+    } durumlar[] = {
+        {"\xC3\x28", "\uFFFD("},
+        {"a\xE2\x82z", "a\uFFFD\uFFFDz"},          // a cut-off sequence loses only itself
+        {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},  // an encoded surrogate
+        {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},  // above U+10FFFF
+        {"belge\xFD.pdf", "belge\uFFFD.pdf"},
+        {"", ""},
+    };
+    for (const auto& d : durumlar) {
+        EXPECT_EQ(tov::gorunur(tov::genislet(d.girdi)), d.gorunen) << d.girdi;
+        EXPECT_EQ(tov::dosya_adi(u"/k/" + tov::genislet(d.girdi)), d.gorunen) << d.girdi;
+    }
+    EXPECT_EQ(tov::tirnakli(tov::genislet("/k/belge\xFD.pdf")), "“belge\uFFFD.pdf”");
     EXPECT_EQ(tov::daralt(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");
-    EXPECT_EQ(tov::genislet(""), u"");
-    // A cut-off sequence loses only itself, not the valid text after it.
-    EXPECT_EQ(tov::genislet("a\xE2\x82z"), u"a\uFFFDz");
-    EXPECT_EQ(tov::genislet("\xED\xA0\x80"), u"\uFFFD\uFFFD\uFFFD");  // encoded surrogate
+    EXPECT_EQ(tov::daralt(std::u16string(1, char16_t(0xDC7F))), "\xEF\xBF\xBD");  // no byte of its own
+    EXPECT_EQ(tov::gorunur(std::u16string(1, char16_t(0xDCFD))), "\xEF\xBF\xBD");
+}
+
+// ...and reach the system again unchanged: every byte string survives the way there and
+// back, a carried byte beside a surrogate pair included.
+TEST(Metin, SistemeGidenAdBaytiBaytinaDoner) {
+    EXPECT_EQ(tov::genislet("\xC3\x28"), u"\xDCC3(");
+    EXPECT_EQ(tov::genislet("belge\xFD.pdf"), u"belge\xDCFD.pdf");
+    std::string hepsi;
+    for (int b = 0; b < 256; ++b) hepsi += static_cast<char>(b);
+    for (const std::string& bayt : {hepsi, std::string("\xF0\x9F\x98\x80\xFD\xF0\x9F\x98"),
+                                    std::string("\xE0\xA0\xED\xBF\xBF\xC0\xAF")})
+        EXPECT_EQ(tov::daralt(tov::genislet(bayt)), bayt);
 }
 
 TEST(Metin, GidisDonus) {
