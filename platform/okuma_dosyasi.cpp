@@ -16,7 +16,8 @@ std::unique_ptr<OkumaDosyasi> OkumaDosyasi::ac(const std::string& yol) {
         ::close(fd);
         return nullptr;
     }
-    return std::unique_ptr<OkumaDosyasi>(new OkumaDosyasi(fd, static_cast<uint64_t>(bilgi.st_size)));
+    return std::unique_ptr<OkumaDosyasi>(new OkumaDosyasi(fd, static_cast<uint64_t>(bilgi.st_size),
+                                                          bilgi.st_mtim.tv_sec, bilgi.st_mtim.tv_nsec));
 }
 
 OkumaDosyasi::~OkumaDosyasi() { ::close(fd_); }
@@ -32,6 +33,14 @@ bool OkumaDosyasi::oku(uint64_t konum, void* hedef, size_t adet, size_t& okunan)
         okunan += static_cast<size_t>(n);
     }
     return true;
+}
+
+bool OkumaDosyasi::degismedi() const {
+    // Not the change time: a rename over the path drops the old file's link count,
+    // which changes that, while the old file itself stays as it was.
+    struct stat bilgi {};
+    return ::fstat(fd_, &bilgi) == 0 && static_cast<uint64_t>(bilgi.st_size) == boyut_ &&
+           bilgi.st_mtim.tv_sec == saniye_ && bilgi.st_mtim.tv_nsec == nanosaniye_;
 }
 
 }  // namespace platform

@@ -22,11 +22,18 @@ public:
     // Up to `adet` bytes from `konum` into `hedef`; `okunan` is how many (fewer at the
     // end of the file, 0 past it). False when the system refuses the read.
     bool oku(uint64_t konum, void* hedef, size_t adet, size_t& okunan) const;
+    // The open file still has the size and modification time it had when opened
+    // (fstat of the descriptor). A file replaced by a rename meanwhile is not this one:
+    // the descriptor still reads the old file, unchanged.
+    bool degismedi() const;
 
 private:
-    OkumaDosyasi(int fd, uint64_t boyut) : fd_(fd), boyut_(boyut) {}
+    OkumaDosyasi(int fd, uint64_t boyut, int64_t saniye, int64_t nanosaniye)
+        : fd_(fd), boyut_(boyut), saniye_(saniye), nanosaniye_(nanosaniye) {}
     int fd_;
     uint64_t boyut_;
+    int64_t saniye_;  // modification time when opened
+    int64_t nanosaniye_;
 };
 
 }  // namespace platform

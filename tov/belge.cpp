@@ -176,9 +176,12 @@ void Ilerleme::reportProgress(int yuzde) {
     rapor->bildir((yuzde * aralik) / 100.0 + taban + 1e-9);
 }
 
-std::unique_ptr<QPDF> belge_ac(const std::u16string& yol) {
+namespace {
+
+// belge_ac through `kaynak` (null: the file could not be opened). A file cut while it
+// is read gives its change sentence, not one about damage.
+std::unique_ptr<QPDF> kaynaktan_ac(const std::u16string& yol, const std::shared_ptr<OkumaKaynagi>& kaynak) {
     // A FIFO or a device would hold the job in its open for good; a folder is no PDF.
-    const std::shared_ptr<InputSource> kaynak = okuma_kaynagi(yol);
     if (!kaynak) {
         throw Hata(tirnakli(yol) + " okunamadı. Dosya bozuk veya PDF değil.");
     }
@@ -190,25 +193,49 @@ std::unique_ptr<QPDF> belge_ac(const std::u16string& yol) {
         sayfa_adedi = belge->getAllPages().size();
         uyarilarda_bellek_yetmediyse_firlat(*belge);
         sayfa_sayisini_duzelt(*belge, sayfa_adedi);
+    } catch (const Hata&) {
+        throw;
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& e) {
+        kaynak->degismedigini_denetle();
         okuma_hatasi(yol, e);
     }
+    // The repair of a file cut short may find no page.
+    kaynak->degismedigini_denetle();
     if (sayfa_adedi == 0) throw Hata(tirnakli(yol) + " içinde sayfa yok.");
     return belge;
 }
 
+}  // namespace
+
+std::unique_ptr<QPDF> belge_ac(const std::u16string& yol) { return kaynaktan_ac(yol, okuma_kaynagi(yol)); }
+
 int32_t sayfa_sayisi(const std::u16string& yol) {
     return static_cast<int32_t>(belge_ac(yol)->getAllPages().size());
+}
+
+Girdiler::Girdiler() = default;
+Girdiler::~Girdiler() = default;
+
+std::unique_ptr<QPDF> Girdiler::ac(const std::u16string& yol) {
+    std::shared_ptr<OkumaKaynagi> kaynak = okuma_kaynagi(yol);
+    std::unique_ptr<QPDF> belge = kaynaktan_ac(yol, kaynak);
+    kaynaklar_.push_back(std::move(kaynak));
+    return belge;
+}
+
+void Girdiler::denetle() const {
+    for (const auto& kaynak : kaynaklar_) kaynak->degismedigini_denetle();
 }
 
 namespace {
 
 // What a save throws: its own sentences, tov::Iptal and std::bad_alloc as they are;
 // any other failure (the library's, the system's) as "Dosya kaydedilemedi: " and its text.
+// A write that failed because an input changed under it says so.
 template <typename Is>
-void kayit_hatalariyla(Is&& is) {
+void kayit_hatalariyla(const Girdiler& okunanlar, Is&& is) {
     try {
         is();
     } catch (const Hata&) {
@@ -216,6 +243,7 @@ void kayit_hatalariyla(Is&& is) {
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& e) {
+        okunanlar.denetle();
         bellek_yetmediyse_firlat(e);
         throw Hata(std::string("Dosya kaydedilemedi: ") + e.what());
     }
@@ -235,13 +263,15 @@ void yaz_ve_denetle(QPDF& belge, platform::KayitDosyasi& dosya, const std::strin
 // Every single save: the file is named only once written, on the disk and checked,
 // and its folder is synced after.
 void dosyaya_kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban,
-                    double aralik, bool en_iyi, const AraBoru& ara_boru) {
+                    double aralik, bool en_iyi, const AraBoru& ara_boru, const Girdiler& okunanlar) {
     const std::string hedef = daralt(cikti);
-    kayit_hatalariyla([&] {
+    kayit_hatalariyla(okunanlar, [&] {
         GucluKayit guclu(en_iyi);
         // Given up on the way out of this block, it leaves nothing behind.
         platform::KayitDosyasi dosya;
         yaz_ve_denetle(belge, dosya, hedef, rapor, taban, aralik, en_iyi, ara_boru, true);
+        // What was read while writing is what was opened, or the output is not named.
+        okunanlar.denetle();
         if (!dosya.adlandir()) throw Hata("Dosya kaydedilemedi (" + dosya_adi(cikti) + ").");
         std::string hata;
         if (!platform::klasoru_esitle(dosya.klasor(), hata)) {
@@ -256,20 +286,27 @@ void dosyaya_kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, doub
 
 void kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban, double aralik,
             bool en_iyi) {
-    dosyaya_kaydet(belge, cikti, rapor, taban, aralik, en_iyi, nullptr);
+    const Girdiler hic;
+    dosyaya_kaydet(belge, cikti, rapor, taban, aralik, en_iyi, nullptr, hic);
+}
+
+void kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban, double aralik,
+            bool en_iyi, const Girdiler& okunanlar) {
+    dosyaya_kaydet(belge, cikti, rapor, taban, aralik, en_iyi, nullptr, okunanlar);
 }
 
 void kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban, double aralik,
             bool en_iyi, const AraBoru& ara_boru) {
-    dosyaya_kaydet(belge, cikti, rapor, taban, aralik, en_iyi, ara_boru);
+    const Girdiler hic;
+    dosyaya_kaydet(belge, cikti, rapor, taban, aralik, en_iyi, ara_boru, hic);
 }
 
-TopluKayit::TopluKayit() = default;
+TopluKayit::TopluKayit(const Girdiler& okunanlar) : okunanlar_(okunanlar) {}
 TopluKayit::~TopluKayit() = default;
 
 void TopluKayit::ekle(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban, double aralik) {
     if (bekleyenler_.size() >= TOPLU_KAYIT_SINIRI) grubu_adlandir();
-    kayit_hatalariyla([&] {
+    kayit_hatalariyla(okunanlar_, [&] {
         auto dosya = std::make_unique<platform::KayitDosyasi>();
         yaz_ve_denetle(belge, *dosya, daralt(cikti), rapor, taban, aralik, false, nullptr, false);
         bekleyenler_.push_back(std::move(dosya));
@@ -279,6 +316,7 @@ void TopluKayit::ekle(QPDF& belge, const std::u16string& cikti, Rapor& rapor, do
 
 void TopluKayit::grubu_adlandir() {
     if (bekleyenler_.empty()) return;
+    okunanlar_.denetle();
     std::set<std::string> klasorler;
     for (const auto& dosya : bekleyenler_) klasorler.insert(dosya->klasor());
     std::string hata;

@@ -1,6 +1,7 @@
 #pragma once
 // Opening and safe saving of PDF documents. Every operation of the core opens its
-// inputs with belge_ac and writes every output with kaydet; inputs are only read.
+// inputs with belge_ac (through Girdiler) and writes every output with kaydet;
+// inputs are only read.
 //
 // A save writes the whole document into a file of the output's own folder that has
 // no name yet, checks that every byte reached the disk, and only then names it. So
@@ -44,18 +45,46 @@ std::unique_ptr<QPDF> belge_ac(const std::u16string& yol);
 // (throws what it throws).
 int32_t sayfa_sayisi(const std::u16string& yol);
 
+class OkumaKaynagi;
+
+// The inputs one operation reads from while it works, each with the source it was
+// opened through. A file cut or rewritten by another program meanwhile must not pass
+// for the file that was opened: the operation asks before an output gets its name,
+// and when the library fails reading, whether one of them changed.
+class Girdiler {
+public:
+    Girdiler();
+    ~Girdiler();
+    Girdiler(const Girdiler&) = delete;
+    Girdiler& operator=(const Girdiler&) = delete;
+
+    // belge_ac of `yol`, which also says, in place of its other sentences, when the
+    // file changed while it was being opened. The source stays here.
+    std::unique_ptr<QPDF> ac(const std::u16string& yol);
+    // Throws tov::Hata “name” işlem sırasında değişti. Dosyayı kaydeden program
+    // kapandıktan sonra yeniden deneyin. for the first input whose source read short
+    // of the size seen at open, or whose open file has another size or modification
+    // time now. A file renamed over an input's path meanwhile does not count: the
+    // input reads its own file to the end, unchanged.
+    void denetle() const;
+
+private:
+    std::vector<std::shared_ptr<OkumaKaynagi>> kaynaklar_;
+};
+
 // The one place where a failure of the PDF library while a document is read or
 // changed becomes the user's sentence for the file at `yol`: “name” şifreli olduğu
 // için açılamadı. for a password, std::bad_alloc when the library's text says memory
 // ran out, else “name” okunamadı. Dosya bozuk veya PDF değil.
 [[noreturn]] void okuma_hatasi(const std::u16string& yol, const std::exception& e);
 
-// Runs `is`, which reads or changes documents opened from `yol`, and gives its result.
-// A failure of the PDF library inside it becomes okuma_hatasi's sentence; tov::Hata
-// (tov::Iptal and kaydet's sentences included), std::bad_alloc and std::system_error
-// (threads, the system: not the file's fault) pass unchanged.
+// Runs `is`, which reads or changes documents opened from `yol` through `girdiler`,
+// and gives its result. A failure of the PDF library inside it becomes the change
+// sentence of Girdiler::denetle when an input changed, else okuma_hatasi's sentence;
+// tov::Hata (tov::Iptal and kaydet's sentences included), std::bad_alloc and
+// std::system_error (threads, the system: not the file's fault) pass unchanged.
 template <typename Is>
-auto okurken(const std::u16string& yol, Is&& is) -> decltype(is()) {
+auto okurken(const std::u16string& yol, const Girdiler& girdiler, Is&& is) -> decltype(is()) {
     try {
         return is();
     } catch (const Hata&) {
@@ -65,6 +94,7 @@ auto okurken(const std::u16string& yol, Is&& is) -> decltype(is()) {
     } catch (const std::system_error&) {
         throw;
     } catch (const std::exception& e) {
+        girdiler.denetle();
         okuma_hatasi(yol, e);
     }
 }
@@ -100,6 +130,13 @@ auto okurken(const std::u16string& yol, Is&& is) -> decltype(is()) {
 void kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban, double aralik,
             bool en_iyi);
 
+// kaydet of a document that reads from `okunanlar` while it is written (its own input,
+// or the inputs its pages were copied from). Before the name is given, and when the
+// write fails, Girdiler::denetle: a changed input throws its sentence, and nothing is
+// left of the output.
+void kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban, double aralik,
+            bool en_iyi, const Girdiler& okunanlar);
+
 // Saves of many new files at once (the parts of a split). Each ekle writes and checks
 // one document as kaydet does, but leaves it unnamed and unsynced; then one sync of the
 // file system covers a whole batch, the batch is named, and bitir syncs the outputs'
@@ -107,11 +144,12 @@ void kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban
 // at most TOPLU_KAYIT_SINIRI files (each keeps a descriptor open); a fuller one is
 // synced and named when the next is added. ekle and bitir throw what kaydet throws;
 // files not yet named when the object goes (a failure, a cancel) leave nothing, those
-// named in earlier batches stay.
+// named in earlier batches stay. The documents read from `okunanlar`, checked as
+// kaydet checks them, before each batch is named.
 inline constexpr size_t TOPLU_KAYIT_SINIRI = 256;
 class TopluKayit {
 public:
-    TopluKayit();
+    explicit TopluKayit(const Girdiler& okunanlar);
     ~TopluKayit();
     TopluKayit(const TopluKayit&) = delete;
     TopluKayit& operator=(const TopluKayit&) = delete;
@@ -122,6 +160,7 @@ public:
 private:
     void grubu_adlandir();  // one sync of the file system, then every waiting file named
 
+    const Girdiler& okunanlar_;
     std::vector<std::unique_ptr<platform::KayitDosyasi>> bekleyenler_;
     std::vector<std::u16string> bekleyen_adlar_;
     std::vector<std::u16string> adlandirilanlar_;

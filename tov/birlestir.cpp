@@ -128,14 +128,16 @@ int32_t birlestir(const std::vector<std::u16string>& girdiler, const std::u16str
     // freed together once every page is copied, before the fitting and the save. Freed
     // one input at a time between the copies, they made the allocator's reuse cost a
     // quarter of the merge. Declared after the target, so they go first on a failure.
+    // Their sources stay until the save, which reads the pages from them.
+    Girdiler okunan;
     std::vector<std::unique_ptr<QPDF>> acik_girdiler;
     acik_girdiler.reserve(girdiler.size());
     const double adet = static_cast<double>(girdiler.size());
     int32_t sayfa_adedi = 0;
     for (size_t i = 0; i < girdiler.size(); ++i) {
         rapor.iptal_denetle();
-        okurken(girdiler[i], [&] {
-            acik_girdiler.push_back(belge_ac(girdiler[i]));
+        okurken(girdiler[i], okunan, [&] {
+            acik_girdiler.push_back(okunan.ac(girdiler[i]));
             for (auto& sayfa : QPDFPageDocumentHelper(*acik_girdiler.back()).getAllPages()) {
                 hedef_sayfalari.addPage(sayfa, false);
                 ++sayfa_adedi;
@@ -146,7 +148,7 @@ int32_t birlestir(const std::vector<std::u16string>& girdiler, const std::u16str
     acik_girdiler.clear();
     kagida_sigdir(hedef, ayar, rapor, 0.3, 0.1);
     rapor.iptal_denetle();
-    kaydet(hedef, cikti, rapor, 0.4, 0.6, false);
+    kaydet(hedef, cikti, rapor, 0.4, 0.6, false, okunan);
     return sayfa_adedi;
 }
 

@@ -35,7 +35,8 @@ void kagida_sigdir(QPDF& belge, KagitAyari ayar, Rapor& rapor, double taban, dou
 // Writes the pages of `girdiler`, in that order, into one new PDF at `cikti`, fitted to
 // paper as `ayar` says. Progress: (i+1) * 0.3 / n after input i; fitting 0.3 .. 0.4;
 // saving 0.4 .. 1. Throws tov::Hata "PDF seçilmedi." for an empty list, the opening
-// sentence of an input that cannot be read, the save's sentences, and tov::Iptal.
+// sentence of an input that cannot be read, the change sentence of an input cut or
+// rewritten before the output is named (Girdiler), the save's sentences, and tov::Iptal.
 // Nothing is written on failure. The same path twice gives its pages twice.
 // Returns the number of pages written.
 int32_t birlestir(const std::vector<std::u16string>& girdiler, const std::u16string& cikti,

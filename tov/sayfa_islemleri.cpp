@@ -19,9 +19,9 @@ int32_t sayfa_adedi(QPDF& belge) { return static_cast<int32_t>(belge.getAllPages
 bool sayfa_no_gecerli(int32_t no, int32_t adet) { return no >= 0 && no < adet; }
 
 // The last step of reorder, delete and rotate: the save is the whole job.
-void tek_parca_kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor) {
+void tek_parca_kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, const Girdiler& okunan) {
     rapor.iptal_denetle();
-    kaydet(belge, cikti, rapor, 0.0, 1.0, false);
+    kaydet(belge, cikti, rapor, 0.0, 1.0, false, okunan);
 }
 
 // Indirect annotations of a page.
@@ -71,8 +71,9 @@ void sayfalari_diz(QPDF& belge, const std::vector<int32_t>& sira) {
 
 void sayfalari_sirala(const std::u16string& girdi, const std::vector<int32_t>& sira,
                       const std::u16string& cikti, Rapor& rapor) {
-    okurken(girdi, [&] {
-        auto belge = belge_ac(girdi);
+    Girdiler okunan;
+    okurken(girdi, okunan, [&] {
+        auto belge = okunan.ac(girdi);
         const int32_t n = sayfa_adedi(*belge);
         std::vector<int32_t> sirali = sira;
         std::sort(sirali.begin(), sirali.end());
@@ -80,14 +81,15 @@ void sayfalari_sirala(const std::u16string& girdi, const std::vector<int32_t>& s
         for (int32_t i = 0; gecerli && i < n; ++i) gecerli = sirali[static_cast<size_t>(i)] == i;
         if (!gecerli) throw Hata("Sayfa sırası geçersiz.");
         sayfalari_diz(*belge, sira);
-        tek_parca_kaydet(*belge, cikti, rapor);
+        tek_parca_kaydet(*belge, cikti, rapor, okunan);
     });
 }
 
 void sayfalari_sil(const std::u16string& girdi, const std::vector<int32_t>& silinecek,
                    const std::u16string& cikti, Rapor& rapor) {
-    okurken(girdi, [&] {
-        auto belge = belge_ac(girdi);
+    Girdiler okunan;
+    okurken(girdi, okunan, [&] {
+        auto belge = okunan.ac(girdi);
         const int32_t n = sayfa_adedi(*belge);
         const std::set<int32_t> kume(silinecek.begin(), silinecek.end());
         if (kume.empty()) throw Hata("Silinecek sayfa seçilmedi.");
@@ -99,14 +101,15 @@ void sayfalari_sil(const std::u16string& girdi, const std::vector<int32_t>& sili
         for (int32_t i = 0; i < n; ++i)
             if (kume.count(i) == 0) kalan.push_back(i);
         sayfalari_diz(*belge, kalan);
-        tek_parca_kaydet(*belge, cikti, rapor);
+        tek_parca_kaydet(*belge, cikti, rapor, okunan);
     });
 }
 
 void sayfalari_dondur(const std::u16string& girdi, const std::vector<int32_t>& acilar,
                       const std::u16string& cikti, Rapor& rapor) {
-    okurken(girdi, [&] {
-        auto belge = belge_ac(girdi);
+    Girdiler okunan;
+    okurken(girdi, okunan, [&] {
+        auto belge = okunan.ac(girdi);
         std::vector<QPDFPageObjectHelper> sayfalar = QPDFPageDocumentHelper(*belge).getAllPages();
         if (acilar.size() != sayfalar.size()) throw Hata("Döndürme bilgisi sayfa sayısıyla uyuşmuyor.");
         bool donen_var = false;
@@ -121,15 +124,16 @@ void sayfalari_dondur(const std::u16string& girdi, const std::vector<int32_t>& a
             donen_var = true;
         }
         if (!donen_var) throw Hata("Döndürülecek sayfa seçilmedi.");
-        tek_parca_kaydet(*belge, cikti, rapor);
+        tek_parca_kaydet(*belge, cikti, rapor, okunan);
     });
 }
 
 void bol(const std::u16string& girdi, const std::vector<std::vector<int32_t>>& gruplar,
          const std::vector<std::u16string>& ciktilar, Rapor& rapor) {
     if (gruplar.empty() || gruplar.size() != ciktilar.size()) throw Hata("Bölme bilgisi geçersiz.");
-    okurken(girdi, [&] {
-        auto belge = belge_ac(girdi);
+    Girdiler okunan;
+    okurken(girdi, okunan, [&] {
+        auto belge = okunan.ac(girdi);
         const std::vector<QPDFPageObjectHelper> sayfalar = QPDFPageDocumentHelper(*belge).getAllPages();
         const auto n = static_cast<int32_t>(sayfalar.size());
         for (const auto& grup : gruplar) {
@@ -139,7 +143,7 @@ void bol(const std::u16string& girdi, const std::vector<std::vector<int32_t>>& g
         }
         const double g = static_cast<double>(gruplar.size());
         // The parts are new files: they reach the disk together, not one sync each.
-        TopluKayit kayit;
+        TopluKayit kayit(okunan);
         for (size_t i = 0; i < gruplar.size(); ++i) {
             rapor.iptal_denetle();
             QPDF parca;

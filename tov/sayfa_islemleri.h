@@ -5,7 +5,8 @@
 // page list and saves with kaydet (progress: the save covers 0..1; part i of g is
 // saved over i/g..(i+1)/g). Besides the sentences below they throw tov::Iptal when
 // cancelled and whatever belge_ac and kaydet throw; a failure of the PDF library on a
-// damaged input becomes the input's "okunamadı" sentence (okurken). Nothing is
+// damaged input becomes the input's "okunamadı" sentence (okurken), and an input cut
+// or rewritten while it is read gives its change sentence (Girdiler). Nothing is
 // written when a check fails.
 
 #include <qpdf/QPDF.hh>

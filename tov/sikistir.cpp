@@ -114,8 +114,9 @@ SikistirmaSonucu sikistir(const std::u16string& giris, const std::u16string& cik
     const platform::IsBellekAyari bellek(platform::olagan_bellek_ayari);
     SikistirmaSonucu sonuc;
     sonuc.giris_boyutu = dosya_boyutu(giris);
-    okurken(giris, [&] {
-        std::unique_ptr<QPDF> belge = belge_ac(giris);
+    Girdiler okunan;
+    okurken(giris, okunan, [&] {
+        std::unique_ptr<QPDF> belge = okunan.ac(giris);
         QPDFPageDocumentHelper sayfalar(*belge);
         for (QPDFPageObjectHelper& sayfa : sayfalar.getAllPages()) sayfa.getObjectHandle().removeKey("/Thumb");
 
@@ -125,7 +126,7 @@ SikistirmaSonucu sikistir(const std::u16string& giris, const std::u16string& cik
         }
         rapor.iptal_denetle();
         sayfalar.removeUnreferencedResources();
-        kaydet(*belge, cikis, rapor, kResimPayi, 1.0 - kResimPayi, true);
+        kaydet(*belge, cikis, rapor, kResimPayi, 1.0 - kResimPayi, true, okunan);
     });
 
     sonuc.cikis_boyutu = dosya_boyutu(cikis);

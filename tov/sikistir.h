@@ -33,7 +33,8 @@ struct SikistirmaSonucu {
 // edilmiş, daha fazla küçültülemedi. Kayıt yapılmadı." when the result is not smaller
 // (no file left at `cikis`), tov::Iptal on cancel (no output, no temporary file), and
 // lets std::bad_alloc (also from a worker) pass; any other failure of the PDF library
-// while the input is read becomes the input's "okunamadı" sentence (okurken).
+// while the input is read becomes the input's "okunamadı" sentence (okurken), or its
+// change sentence when the input was cut or rewritten meanwhile (Girdiler).
 // The calling thread runs at a lower priority until it returns, however it returns.
 SikistirmaSonucu sikistir(const std::u16string& giris, const std::u16string& cikis,
                           SikistirmaAyari ayar, Rapor& rapor);

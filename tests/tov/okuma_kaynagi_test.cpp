@@ -5,10 +5,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "ortak/ornek_pdf.h"
 #include "ortak/ornek_resim.h"
+#include "tov/hata.h"
 #include "tov/metin.h"
 
 namespace {
@@ -59,6 +64,63 @@ TEST(OkumaKaynagi, DuzenliDosyaOlmayaniReddeder) {
     EXPECT_EQ(tov::okuma_kaynagi(tov::genislet(k / "boru")), nullptr);
     EXPECT_EQ(tov::okuma_kaynagi(tov::genislet(k.yol())), nullptr);
     EXPECT_EQ(tov::okuma_kaynagi(tov::genislet(k / "yok")), nullptr);
+}
+
+// A file cut after the source opened it: every read that would have to wait for bytes
+// that are gone throws the change sentence instead of ending early, so no loop of the
+// library (the repair of the cross-reference data calls findAndSkipNextEOL while
+// tell() is below the size) stays where it is. Reads that the cut spared still work.
+TEST(OkumaKaynagi, KisalanDosyadaDegistiDer) {
+    struct Okuma {
+        const char* ad;
+        std::function<void(InputSource&)> yap;
+    };
+    const std::vector<Okuma> okumalar{
+        {"kisa okuma", [](InputSource& s) { char t[10]; s.read(t, sizeof t); }},
+        {"akis verisi", [](InputSource& s) { std::string t(2 * kBlok, '\0'); s.read(t.data(), t.size()); }},
+        {"satir sonu", [](InputSource& s) { s.findAndSkipNextEOL(); }},
+    };
+    for (const size_t kalan : {size_t{0}, 2 * kBlok + 7}) {
+        for (const Okuma& o : okumalar) {
+            ortak::GeciciKlasor k;
+            ortak::dosya_yaz(k / "a.pdf", std::string(4 * kBlok, 'x'));
+            auto kaynak = tov::okuma_kaynagi(tov::genislet(k / "a.pdf"));
+            ASSERT_NE(kaynak, nullptr);
+            char bas[4];
+            ASSERT_EQ(kaynak->read(bas, sizeof bas), sizeof bas);
+            std::filesystem::resize_file(k / "a.pdf", kalan);
+            EXPECT_TRUE(kaynak->degisti()) << o.ad;
+            kaynak->seek(static_cast<qpdf_offset_t>(3 * kBlok), SEEK_SET);
+            try {
+                o.yap(*kaynak);
+                ADD_FAILURE() << o.ad << " " << kalan << ": ended at " << kaynak->tell();
+            } catch (const tov::Hata& h) {
+                EXPECT_STREQ(h.what(), "“a.pdf” işlem sırasında değişti. Dosyayı kaydeden program kapandıktan "
+                                       "sonra yeniden deneyin.");
+            }
+        }
+    }
+}
+
+// What tells a change: the size or modification time of the open file, not its path.
+// A file renamed over the path leaves the open one as it was.
+TEST(OkumaKaynagi, DegisimiAcikDosyadanAnlar) {
+    ortak::GeciciKlasor k;
+    ortak::dosya_yaz(k / "a.pdf", std::string(100, 'x'));
+    auto kaynak = tov::okuma_kaynagi(tov::genislet(k / "a.pdf"));
+    ASSERT_NE(kaynak, nullptr);
+    ortak::dosya_yaz(k / "yeni", "baska");
+    std::filesystem::rename(k / "yeni", k / "a.pdf");
+    EXPECT_FALSE(kaynak->degisti());
+    char t[100];
+    EXPECT_EQ(kaynak->read(t, sizeof t), sizeof t);
+    EXPECT_FALSE(kaynak->degisti());
+
+    ortak::dosya_yaz(k / "b.pdf", std::string(100, 'x'));
+    auto b = tov::okuma_kaynagi(tov::genislet(k / "b.pdf"));
+    ASSERT_NE(b, nullptr);
+    std::filesystem::last_write_time(k / "b.pdf", std::filesystem::last_write_time(k / "b.pdf") - std::chrono::hours(1));
+    EXPECT_TRUE(b->degisti());
 }
 
 }  // namespace
