@@ -76,7 +76,7 @@ std::vector<std::u16string> parca_yollari(const std::u16string& klasor, const st
     for (size_t k = 1; k <= adet; ++k) {
         std::u16string no = sayi_yazisi(static_cast<int64_t>(k));
         if (no.size() < basamak) no.insert(0, basamak - no.size(), u'0');
-        yollar.push_back(klasor + u"/" + kok + u" - Parça " + no + u".pdf");
+        yollar.push_back(klasor + u"/" + tov::sigan_ad(kok, u" - Parça " + no + u".pdf"));
     }
     return yollar;
 }

@@ -48,7 +48,7 @@ bool n_oku(std::u16string_view metin, int32_t& n);
 
 // The files of `adet` parts in `klasor`: kok + " - Parça " + k + ".pdf" for k from 1,
 // k filled with zeros to 1 digit below 10 parts, 2 below 100, else 3 (a longer number
-// stays whole).
+// stays whole); a stem too long for the file system is shortened (tov::sigan_ad).
 std::vector<std::u16string> parca_yollari(const std::u16string& klasor, const std::u16string& kok, size_t adet);
 
 // The split job for `plan` of the PDF `girdi` into `cikti_klasoru` (empty: the default

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
@@ -134,6 +135,8 @@ std::string ust_klasor(const std::string& yol) {
     if (son == std::string::npos) return ".";
     return son == 0 ? "/" : yol.substr(0, son);
 }
+
+std::size_t ad_siniri() { return NAME_MAX; }
 
 YazmaDosyasi::YazmaDosyasi() = default;
 

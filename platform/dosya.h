@@ -46,6 +46,10 @@ bool dosya_sistemini_esitle(const std::string& klasor, std::string& hata);
 // root, "." for a bare name.
 std::string ust_klasor(const std::string& yol);
 
+// The longest name of one file or folder (one path component) that the file systems
+// take, in bytes.
+std::size_t ad_siniri();
+
 // A new file written through a buffer, every system call checked. `ac` creates the
 // file exclusively: it fails when any file, folder or link already has the name, so
 // no existing file is ever truncated and no planted link is followed. `adsiz_ac`

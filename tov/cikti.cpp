@@ -50,11 +50,31 @@ std::u16string zaman_damgali_ad(const std::u16string& kok, const std::u16string&
     return kok + genislet(damga.data()) + uzanti;
 }
 
-std::u16string benzersiz_yol(const std::u16string& klasor, const std::u16string& ad) {
-    const size_t nokta = ad.rfind(u'.');
+std::u16string sigan_ad(const std::u16string& kok, const std::u16string& son) {
+    // The largest counter " (18446744073709551615)" and ".tmp".
+    constexpr size_t kPay = 23 + 4;
+    const size_t sinir = platform::ad_siniri();
+    const size_t son_boyu = daralt(son).size();
+    size_t bayt = 0;
+    size_t i = 0;
+    while (i < kok.size()) {
+        const bool cift = kok[i] >= 0xD800 && kok[i] <= 0xDBFF && i + 1 < kok.size() && kok[i + 1] >= 0xDC00 &&
+                          kok[i + 1] <= 0xDFFF;
+        const size_t birim = cift ? 2 : 1;
+        const size_t uzunluk = daralt(std::u16string_view(kok).substr(i, birim)).size();
+        if (bayt + uzunluk + son_boyu + kPay > sinir) break;
+        bayt += uzunluk;
+        i += birim;
+    }
+    return kok.substr(0, i) + son;
+}
+
+std::u16string benzersiz_yol(const std::u16string& klasor, const std::u16string& verilen) {
+    const size_t nokta = verilen.rfind(u'.');
     const bool uzantili = nokta != std::u16string::npos && nokta != 0;
-    const std::u16string kok = uzantili ? ad.substr(0, nokta) : ad;
-    const std::u16string uzanti = uzantili ? ad.substr(nokta) : std::u16string();
+    const std::u16string uzanti = uzantili ? verilen.substr(nokta) : std::u16string();
+    const std::u16string ad = sigan_ad(uzantili ? verilen.substr(0, nokta) : verilen, uzanti);
+    const std::u16string kok = ad.substr(0, ad.size() - uzanti.size());
     std::u16string aday = yol_kur(klasor, ad);
     for (unsigned long long sayac = 2; alinmis_mi(aday); ++sayac)
         aday = yol_kur(klasor, kok + u" (" + genislet(std::to_string(sayac)) + u")" + uzanti);

@@ -18,10 +18,17 @@ std::u16string varsayilan_klasor();
 // kok + "_YYYY-MM-DD_hh-mm-ss" (local time) + uzanti; uzanti may be empty.
 std::u16string zaman_damgali_ad(const std::u16string& kok, const std::u16string& uzanti);
 
+// kok + son as one file or folder name that the file system takes even with a
+// counter " (k)" and the ".tmp" of a save in progress added: when it is too long, kok
+// loses characters from its end (whole characters, never part of one) until it fits.
+// Every output name is made by it.
+std::u16string sigan_ad(const std::u16string& kok, const std::u16string& son);
+
 // klasor + "/" + ad, or, while that is taken, klasor + "/" + stem + " (k)" + extension
 // for k = 2, 3, ... A name is taken when a file or folder of that path exists, or its
 // ".tmp" companion does (a save in progress). The extension starts at the last dot;
 // a name without a dot, or whose last dot is its first character (".pdf"), is all stem.
+// A name too long for the file system has its stem shortened first (sigan_ad).
 // Nothing is created or reserved.
 std::u16string benzersiz_yol(const std::u16string& klasor, const std::u16string& ad);
 

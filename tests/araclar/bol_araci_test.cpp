@@ -8,8 +8,10 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <regex>
 
+#include "ortak/dosya_sistemi_kancasi.h"
 #include "ortak/ornek_pdf.h"
 #include "ortak_ui/resim_duzenegi.h"
 #include "tek_belge_duzenegi.h"
@@ -207,6 +209,35 @@ TEST_F(Bolme, IptalEdilenBolmeYazdiklariniVeKlasoruGeriAlir) {
     const fs::path cikti = t.klasor / "cikti";
     EXPECT_EQ(std::distance(fs::directory_iterator(cikti), fs::directory_iterator()), 0)
         << "a part or the parts' folder was left";
+}
+
+// A legal input name of 254 bytes of Turkish letters: every part gets a name that the
+// file system takes, also as the ".tmp" of a save where unnamed files are missing,
+// its stem cut between letters.
+TEST(BolmeIsi, UzunAdliGirdiBolunur) {
+    for (const bool adsiz : {true, false}) {
+        ortak::GeciciKlasor k;
+        std::string kok;
+        for (int i = 0; i < 125; ++i) kok += i % 2 == 0 ? "ş" : "ğ";
+        const std::string ad = kok + ".pdf";
+        ASSERT_EQ(ad.size(), 254u);
+        ortak::ornek_pdf(k / ad, {300, 301, 302});
+        std::optional<ortak::AdsizDosyaYok> tmp_yolu;
+        if (!adsiz) tmp_yolu.emplace();
+        tov::Rapor rapor;
+        const IsSonucu s = bolme_isi(tov::genislet(k / "cikti"), tov::genislet(k / ad), {{0}, {1}, {2}})(rapor);
+        ASSERT_EQ(s.ciktilar.size(), 3u);
+        for (size_t i = 0; i < s.ciktilar.size(); ++i) {
+            const std::string yol = tov::daralt(s.ciktilar[i]);
+            const std::string parca = fs::path(yol).filename().string();
+            const std::string son = " - Parça " + std::to_string(i + 1) + ".pdf";
+            SCOPED_TRACE(parca);
+            EXPECT_EQ(tov::daralt(tov::genislet(parca)), parca);  // no letter cut in two
+            ASSERT_TRUE(parca.ends_with(son));
+            EXPECT_EQ(kok.substr(0, parca.size() - son.size()), parca.substr(0, parca.size() - son.size()));
+            EXPECT_EQ(ortak::sayfa_genislikleri(yol), (std::vector<double>{300.0 + static_cast<double>(i)}));
+        }
+    }
 }
 
 TEST_F(Bolme, PanelOzetiVeRetler) {

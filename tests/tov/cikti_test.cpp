@@ -44,6 +44,38 @@ TEST_F(Cikti, AlinmisAdSayacAlir) {
     EXPECT_EQ(tov::cikti_yolu(u"SayfaSil", klasor()), klasor() + u"/SayfaSil_2024-05-07_09-03-02 (3).pdf");
 }
 
+// Legal names of 254 bytes in letters of two, three and four bytes: the name handed
+// out, its ".tmp" and the name with a counter all fit the file system, cut between
+// letters, keeping the extension.
+TEST_F(Cikti, UzunAdHarfSinirindaKisalir) {
+    struct Durum {
+        std::string harf;
+        std::string dolgu;  // brings the name to 254 bytes
+    };
+    for (const Durum& d : {Durum{"ş", ""}, Durum{"€", "a"}, Durum{"😀", "ab"}}) {
+        std::string kok = d.dolgu;
+        while (kok.size() + d.harf.size() + 4 <= 254) kok += d.harf;
+        ASSERT_EQ(kok.size() + 4, 254u) << d.harf;
+        for (const std::string uzanti : {".pdf", ""}) {
+            std::u16string onceki;
+            for (int k = 1; k <= 2; ++k) {
+                const std::string yol = tov::daralt(tov::benzersiz_yol(klasor(), tov::genislet(kok + uzanti)));
+                const std::string ad = fs::path(yol).filename().string();
+                SCOPED_TRACE(d.harf + uzanti + " " + ad);
+                EXPECT_EQ(tov::daralt(tov::genislet(ad)), ad);  // no letter cut in two
+                EXPECT_TRUE(ad.ends_with((k == 2 ? " (2)" : "") + uzanti));
+                const std::string govde = ad.substr(0, ad.size() - uzanti.size() - (k == 2 ? 4 : 0));
+                EXPECT_EQ(kok.substr(0, govde.size()), govde);
+                EXPECT_GT(govde.size(), 200u);
+                // The file system takes the save's ".tmp" of it.
+                ASSERT_TRUE(std::ofstream(yol + ".tmp").good());
+                fs::rename(yol + ".tmp", yol);
+            }
+            for (const auto& e : fs::directory_iterator(kok_)) fs::remove(e.path());
+        }
+    }
+}
+
 TEST_F(Cikti, KlasorVeTmpDeAdiAlir) {
     const std::u16string ad = u"Birlestir_2024-05-07_09-03-02.pdf";
     fs::create_directory(kok_ / tov::daralt(ad));
