@@ -119,14 +119,22 @@ int kaldirma_kipi(const KaldirmaOrtami& ortam) {
         return 0;
 
     KaldirmaPlani plan = kaldirma_plani(ortam);
+    bool program_silindi = false, ayar_silindi = false;
     for (const auto& yol : plan.silinecekler) {
-        if (ortam.sil(yol)) continue;
+        if (ortam.sil(yol)) {
+            program_silindi = program_silindi || yol == ortam.program_yolu;
+            for (const auto& ayar : ortam.ayar_dosyalari) ayar_silindi = ayar_silindi || yol == ayar;
+            continue;
+        }
         if (yol == plan.program_klasoru)
             plan.birakilanlar.push_back(tirnakla(yol) + " içinde başka dosyalar olduğu için silinmedi.");
         else
             plan.birakilanlar.push_back(tirnakla(yol) + " silinemedi.");
     }
-    std::string metin = "PDF Tovuske kaldırıldı.";
+    // The first line says what was done, not what was asked.
+    std::string metin = program_silindi ? "PDF Tovuske kaldırıldı."
+                        : ayar_silindi  ? "PDF Tovuske'nin ayarları silindi; programın kendisi kaldırılmadı."
+                                        : "Hiçbir şey silinmedi; PDF Tovuske kaldırılmadı.";
     for (std::size_t i = 0; i < plan.birakilanlar.size(); ++i)
         metin += (i == 0 ? "\n\n" : "\n") + plan.birakilanlar[i];
     platform::ileti_goster(nullptr, IletiTuru::bilgi, kBaslik, tov::genislet(metin));

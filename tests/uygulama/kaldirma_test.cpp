@@ -183,4 +183,33 @@ TEST_F(Kaldirma, SonIletiKalanlariSoyler) {
                                          "” içinde başka dosyalar olduğu için silinmedi."));
 }
 
+// The final box says what was done: a program outside an install folder (one in the
+// home folder) is not removed, and the box must not say it was.
+TEST_F(Kaldirma, SonIletiYapilaniSoyler) {
+    const fs::path evdeki = kok / "ev/pdf-tovuske";
+    yaz(evdeki, "ELF");
+    const std::string neden = "“" + evdeki.parent_path().string() + "” bir kurulum klasörü olmadığı için silinmedi.";
+    const struct {
+        const char* durum;
+        fs::path program;
+        bool ayar_silinir;
+        std::string ilk_satir;
+    } durumlar[] = {
+        {"settings gone, program kept", evdeki, true,
+         "PDF Tovuske'nin ayarları silindi; programın kendisi kaldırılmadı."},
+        {"nothing could go", evdeki, false, "Hiçbir şey silinmedi; PDF Tovuske kaldırılmadı."},
+        {"installed copy", program, true, "PDF Tovuske kaldırıldı."},
+    };
+    for (const auto& d : durumlar) {
+        iletiler.clear();
+        KaldirmaOrtami o = ortam(d.program);
+        o.sil = [&](const std::string& yol) { return d.ayar_silinir || yol != ayar.string(); };
+        EXPECT_EQ(kaldirma_kipi(o), 0) << d.durum;
+        ASSERT_EQ(iletiler.size(), 2u) << d.durum;
+        std::string beklenen = d.ilk_satir;
+        if (d.program == evdeki) beklenen += "\n\n" + neden + (d.ayar_silinir ? "" : "\n“" + ayar.string() + "” silinemedi.");
+        EXPECT_EQ(iletiler[1], tov::genislet(beklenen)) << d.durum;
+    }
+}
+
 }  // namespace
