@@ -1,14 +1,11 @@
 #include "platform/dosya_acma.h"
 
 #include <QDesktopServices>
-#include <QString>
-#include <QUrl>
+
+#include "platform/dosya_adresi.h"
 
 namespace platform {
 
-bool varsayilan_programla_ac(std::u16string_view yol) {
-    const QString yerel = QString::fromUtf16(yol.data(), static_cast<qsizetype>(yol.size()));
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(yerel));
-}
+bool varsayilan_programla_ac(std::string_view yol) { return QDesktopServices::openUrl(dosya_adresi(yol)); }
 
 }  // namespace platform

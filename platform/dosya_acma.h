@@ -5,8 +5,9 @@
 
 namespace platform {
 
-// Hands the absolute UTF-16 path to the desktop as a file URL (never through a shell, so
-// no character of the name is interpreted). false when the desktop has no program for it.
-bool varsayilan_programla_ac(std::u16string_view yol);
+// Hands the absolute path (the system's bytes) to the desktop as a file URL (never
+// through a shell, so no character of the name is interpreted). false when the desktop
+// has no program to start for it.
+bool varsayilan_programla_ac(std::string_view yol);
 
 }  // namespace platform

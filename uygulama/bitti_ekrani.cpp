@@ -36,6 +36,10 @@ constexpr ui::Kimlik AC = ui::kimlik_uret("s_ac");
 constexpr ui::Kimlik GOSTER = ui::kimlik_uret("s_goster");
 constexpr ui::Kimlik YENI = ui::kimlik_uret("s_yeni");
 
+// When the desktop has no program to start for the output.
+constexpr const char16_t* kYoneticiAcilamadi = u"Dosya yöneticisi açılamadı.";
+constexpr const char16_t* kGoruntuleyiciAcilamadi = u"PDF görüntüleyici açılamadı.";
+
 // One size bar in the rows rectangle c, which it moves down by one row. A result larger
 // than its input has oran above 1 and a bar longer than its track.
 void olcu_cubugu(ui::Baglam& ui, ui::Dikd& c, std::u16string_view etiket, std::uint64_t bayt,
@@ -117,13 +121,17 @@ void Uygulama::bitti_ekrani(ui::Dikd r) {
     if (cikti_var) {
         if (ui.dugme(AC, {x, y + h - v, w, ANA_DUGME_H},
                      coklu_cikti ? u"Klasörü Aç" : u"Dosyayı Aç", 0,
-                     coklu_cikti ? "folder-open" : "external-link", true))
-            dosya_acici(hedef);
+                     coklu_cikti ? "folder-open" : "external-link", true) &&
+            !dosya_acici(hedef))
+            bildirim_goster(coklu_cikti ? kYoneticiAcilamadi : kGoruntuleyiciAcilamadi, BILDIRIM_HATA);
         const ui::Dikd goster_yeri =
             uzun ? ui::Dikd{x, b, w, DUGME_H} : ui::Dikd{x, b, YAN_YANA_ORANI * w, DUGME_H};
         if (ui.dugme(GOSTER, goster_yeri, uzun ? u"Klasörde Göster" : u"Klasörde", 1, "folder",
                      true))
-            klasorde_gosterici(hedef);
+            klasorde_gosterici(hedef, [this] {
+                bildirim_goster(kYoneticiAcilamadi, BILDIRIM_HATA);
+                if (pencere) pencere->gecersiz_kil();  // the answer may come between frames
+            });
     } else {
         yeni_yeri = {x, y + h - DUGME_H, w, DUGME_H};
     }

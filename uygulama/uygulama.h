@@ -29,6 +29,7 @@
 #include "platform/klasorde_goster.h"
 #include "platform/pencere.h"
 #include "platform/sistem_temasi.h"
+#include "tov/metin.h"
 #include "ui/baglam.h"
 
 // Toast kinds.
@@ -166,9 +167,16 @@ public:
     // fades), and whether the pointer is over a toast this frame.
     ::ui::Dikd bildirim_kutusu(std::size_t sira, const Bildirim& bildirim, std::uint64_t simdi);
     bool fare_bildirimde();
-    // The finished screen's desktop services; tests put recorders in their place.
-    std::function<bool(std::u16string_view yol)> dosya_acici = platform::varsayilan_programla_ac;
-    std::function<void(std::u16string_view yol)> klasorde_gosterici = platform::klasorde_goster;
+    // The finished screen's desktop services; tests put recorders in their place. The
+    // opener answers false when no program could be started; the shower calls `olmadi`
+    // (maybe later, on the UI thread) when neither a file manager nor the folder opened.
+    std::function<bool(std::u16string_view yol)> dosya_acici = [](std::u16string_view yol) {
+        return platform::varsayilan_programla_ac(tov::daralt(yol));
+    };
+    std::function<void(std::u16string_view yol, std::function<void()> olmadi)> klasorde_gosterici =
+        [](std::u16string_view yol, std::function<void()> olmadi) {
+            platform::klasorde_goster(tov::daralt(yol), std::move(olmadi));
+        };
 };
 
 // The application, for what is not handed it by reference (the window procedure, the drop

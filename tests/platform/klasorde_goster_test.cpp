@@ -13,6 +13,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 #include <functional>
+#include <string>
 
 #include "ozel_veri_yolu.h"
 #include "platform/dosya_acma.h"
@@ -69,7 +70,7 @@ protected:
 };
 
 // A name a shell would take apart: it must reach the desktop unchanged.
-constexpr std::u16string_view TUHAF_YOL = u"/tmp/çıktı $(x); a b/rapor 'son'.pdf";
+const std::string TUHAF_YOL = "/tmp/çıktı $(x); a b/rapor 'son'.pdf";
 
 TEST_F(KlasordeGoster, DosyaYoneticisiDosyayiSeciliGosterir) {
     QDBusConnection yonetici =
@@ -79,15 +80,17 @@ TEST_F(KlasordeGoster, DosyaYoneticisiDosyayiSeciliGosterir) {
     ASSERT_TRUE(yonetici.registerVirtualObject(YONETICI_YOLU, &sahte));
     ASSERT_TRUE(yonetici.registerService(YONETICI));
 
-    platform::klasorde_goster(TUHAF_YOL);
+    bool olmadi = false;
+    platform::klasorde_goster(TUHAF_YOL, [&] { olmadi = true; });
     ASSERT_TRUE(bekle([&] { return !sahte.cagrilar.isEmpty(); }));
-    const QString yol = QString::fromUtf16(TUHAF_YOL.data(), TUHAF_YOL.size());
+    const QString yol = QString::fromStdString(TUHAF_YOL);
     ASSERT_EQ(sahte.cagrilar.front().size(), 2);
     EXPECT_EQ(sahte.cagrilar.front()[0].toStringList(),
               QStringList{QString::fromUtf8(QUrl::fromLocalFile(yol).toEncoded())});
     EXPECT_EQ(sahte.cagrilar.front()[1].toString(), QString());
     QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
     EXPECT_TRUE(kayit.acilanlar.isEmpty());  // the answer came, so no folder was opened
+    EXPECT_FALSE(olmadi);
 
     yonetici.unregisterService(YONETICI);
     yonetici.unregisterObject(YONETICI_YOLU);
@@ -95,16 +98,33 @@ TEST_F(KlasordeGoster, DosyaYoneticisiDosyayiSeciliGosterir) {
 }
 
 TEST_F(KlasordeGoster, DosyaYoneticisiYoksaKlasorAcilir) {
-    platform::klasorde_goster(TUHAF_YOL);
+    bool olmadi = false;
+    platform::klasorde_goster(TUHAF_YOL, [&] { olmadi = true; });
     ASSERT_TRUE(bekle([&] { return !kayit.acilanlar.isEmpty(); }));
     EXPECT_EQ(kayit.acilanlar, QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/tmp/çıktı $(x); a b"))});
+    EXPECT_FALSE(olmadi);
+}
+
+// No file manager on the bus and no program to open the folder with (without a handler
+// the offscreen platform starts nothing for a file URL): the caller is told, so that the
+// user is.
+TEST_F(KlasordeGoster, HicbiriAcilmazsaSoylenir) {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    EXPECT_FALSE(platform::varsayilan_programla_ac(TUHAF_YOL));
+    bool olmadi = false;
+    platform::klasorde_goster(TUHAF_YOL, [&] { olmadi = true; });
+    EXPECT_TRUE(bekle([&] { return olmadi; }));
 }
 
 TEST_F(KlasordeGoster, DosyaOlduguGibiMasaustuneVerilir) {
     EXPECT_TRUE(platform::varsayilan_programla_ac(TUHAF_YOL));
-    const QString yol = QString::fromUtf16(TUHAF_YOL.data(), TUHAF_YOL.size());
+    const QString yol = QString::fromStdString(TUHAF_YOL);
     EXPECT_EQ(kayit.acilanlar, QList<QUrl>{QUrl::fromLocalFile(yol)});
     EXPECT_EQ(kayit.acilanlar.front().toLocalFile(), yol);
+    // A name that is not UTF-8 keeps its byte in the URL.
+    EXPECT_TRUE(platform::varsayilan_programla_ac("/tmp/belge\xFD.pdf"));
+    ASSERT_EQ(kayit.acilanlar.size(), 2);
+    EXPECT_EQ(kayit.acilanlar.back().toEncoded(), "file:///tmp/belge%FD.pdf");
 }
 
 }  // namespace

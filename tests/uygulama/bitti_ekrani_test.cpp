@@ -15,13 +15,15 @@ constexpr float IC_X = 856, IC_W = 304, IC_ALT = 764;
 struct BittiEkrani : ::testing::Test {
     EkranDuzenegi d{1200, 800};
     std::vector<std::u16string> acilanlar, gosterilenler;
+    bool masaustu_acar = true;  // false: no program or file manager answers
     void SetUp() override {
         d.u.dosya_acici = [this](std::u16string_view yol) {
             acilanlar.emplace_back(yol);
-            return true;
+            return masaustu_acar;
         };
-        d.u.klasorde_gosterici = [this](std::u16string_view yol) {
+        d.u.klasorde_gosterici = [this](std::u16string_view yol, std::function<void()> olmadi) {
             gosterilenler.emplace_back(yol);
+            if (!masaustu_acar) olmadi();
         };
         d.u.araci_ac(d.araclar[5]);
     }
@@ -78,6 +80,38 @@ TEST_F(BittiEkrani, CokCiktiKlasoruAcar) {
     EXPECT_NE(d.yazi(u"3 dosya  ·  İndirilenler"), nullptr);
     d.tikla(IC_X + 150, IC_ALT - 144 + 22);
     EXPECT_EQ(acilanlar, std::vector<std::u16string>{u"/yok/Bol_1"});
+}
+
+// When the desktop starts nothing for a button, a toast says so, one per press.
+TEST_F(BittiEkrani, AcilamayinceBildirimGelir) {
+    masaustu_acar = false;
+    IsSonucu tek;
+    tek.ciktilar = {u"/yok/klasor/SayfaSil_1.pdf"};
+    IsSonucu coklu;
+    coklu.ciktilar = {u"/yok/Bol_1/a - Parça 1.pdf", u"/yok/Bol_1/a - Parça 2.pdf"};
+    coklu.klasor = u"/yok/Bol_1";
+    const struct {
+        const char* dugme;
+        IsSonucu* sonuc;
+        float y;
+        std::u16string bildirim;
+    } durumlar[] = {
+        {"Dosyayı Aç", &tek, IC_ALT - 144 + 22, u"PDF görüntüleyici açılamadı."},
+        {"Klasörde Göster", &tek, IC_ALT - 144 + 52 + 20, u"Dosya yöneticisi açılamadı."},
+        {"Klasörü Aç", &coklu, IC_ALT - 144 + 22, u"Dosya yöneticisi açılamadı."},
+    };
+    for (const auto& c : durumlar) {
+        d.u.bildirimler.clear();
+        goster(*c.sonuc);
+        d.tikla(IC_X + 150, c.y);
+        ASSERT_EQ(d.u.bildirimler.size(), 1u) << c.dugme;
+        EXPECT_EQ(d.u.bildirimler[0].metin, c.bildirim) << c.dugme;
+        EXPECT_EQ(d.u.bildirimler[0].tur, BILDIRIM_HATA) << c.dugme;
+    }
+    masaustu_acar = true;
+    d.u.bildirimler.clear();
+    d.tikla(IC_X + 150, IC_ALT - 144 + 22);
+    EXPECT_TRUE(d.u.bildirimler.empty());
 }
 
 // A job that wrote nothing leaves nothing to name or open; "Yeni İşlem" remains.
