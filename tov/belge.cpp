@@ -14,6 +14,7 @@
 #include "platform/dosya_bilgisi.h"
 #include "platform/kayit_dosyasi.h"
 #include "tov/hata.h"
+#include "tov/iptal_borusu.h"
 #include "tov/metin.h"
 #include "tov/okuma_kaynagi.h"
 
@@ -104,9 +105,11 @@ void yaz(QPDF& belge, platform::KayitDosyasi& dosya, Rapor& rapor, double taban,
          bool en_iyi, const AraBoru& ara_boru) {
     kuyrugu_duzelt(belge);
     DosyaBorusu boru(dosya);
-    std::unique_ptr<Pipeline> ara = ara_boru ? ara_boru(boru) : nullptr;
+    // The writer's percent can lie a second of strong deflate apart; its blocks never do.
+    IptalBorusu iptal(rapor, boru);
+    std::unique_ptr<Pipeline> ara = ara_boru ? ara_boru(iptal) : nullptr;
     QPDFWriter yazici(belge);
-    yazici.setOutputPipeline(ara ? ara.get() : &boru);
+    yazici.setOutputPipeline(ara ? ara.get() : &iptal);
     yazici.setObjectStreamMode(qpdf_o_generate);
     yazici.setStaticID(false);
     // Set, not left to the library default: a different level would change every output.
@@ -120,6 +123,24 @@ void yaz(QPDF& belge, platform::KayitDosyasi& dosya, Rapor& rapor, double taban,
     yazici.registerProgressReporter(std::make_shared<Ilerleme>(rapor, taban, aralik));
     yazici.write();
     uyarilarda_bellek_yetmediyse_firlat(belge);
+}
+
+// The nodes of the page tree, read in a loop of our own with the cancel check between
+// them, so that getAllPages after it finds them parsed: on a long document whose pages
+// lie in object streams that parse is most of the opening. Loops are walked once.
+void sayfa_agacini_oku(QPDF& belge, const Rapor& rapor) {
+    std::vector<QPDFObjectHandle> yigin{belge.getRoot().getKey("/Pages")};
+    std::set<QPDFObjGen> gorulen;
+    while (!yigin.empty()) {
+        rapor.iptal_denetle();
+        QPDFObjectHandle dugum = yigin.back();
+        yigin.pop_back();
+        if (dugum.isIndirect() && !gorulen.insert(dugum.getObjGen()).second) continue;
+        if (!dugum.isDictionary()) continue;
+        QPDFObjectHandle cocuklar = dugum.getKey("/Kids");
+        if (cocuklar.isArray())
+            for (const QPDFObjectHandle& cocuk : cocuklar.aitems()) yigin.push_back(cocuk);
+    }
 }
 
 // The root of the page tree counts the pages written, and each of its kids is an
@@ -180,7 +201,8 @@ namespace {
 
 // belge_ac through `kaynak` (null: the file could not be opened). A file cut while it
 // is read gives its change sentence, not one about damage.
-std::unique_ptr<QPDF> kaynaktan_ac(const std::u16string& yol, const std::shared_ptr<OkumaKaynagi>& kaynak) {
+std::unique_ptr<QPDF> kaynaktan_ac(const std::u16string& yol, const std::shared_ptr<OkumaKaynagi>& kaynak,
+                                   const Rapor& rapor) {
     // A FIFO or a device would hold the job in its open for good; a folder is no PDF.
     if (!kaynak) {
         throw Hata(tirnakli(yol) + " okunamadı. Dosya bozuk veya PDF değil.");
@@ -190,6 +212,7 @@ std::unique_ptr<QPDF> kaynaktan_ac(const std::u16string& yol, const std::shared_
     size_t sayfa_adedi = 0;
     try {
         belge->processInputSource(kaynak);
+        if (rapor.iptal != nullptr) sayfa_agacini_oku(*belge, rapor);
         sayfa_adedi = belge->getAllPages().size();
         uyarilarda_bellek_yetmediyse_firlat(*belge);
         sayfa_sayisini_duzelt(*belge, sayfa_adedi);
@@ -209,7 +232,9 @@ std::unique_ptr<QPDF> kaynaktan_ac(const std::u16string& yol, const std::shared_
 
 }  // namespace
 
-std::unique_ptr<QPDF> belge_ac(const std::u16string& yol) { return kaynaktan_ac(yol, okuma_kaynagi(yol)); }
+std::unique_ptr<QPDF> belge_ac(const std::u16string& yol) {
+    return kaynaktan_ac(yol, okuma_kaynagi(yol), Rapor{});
+}
 
 int32_t sayfa_sayisi(const std::u16string& yol) {
     return static_cast<int32_t>(belge_ac(yol)->getAllPages().size());
@@ -218,9 +243,9 @@ int32_t sayfa_sayisi(const std::u16string& yol) {
 Girdiler::Girdiler() = default;
 Girdiler::~Girdiler() = default;
 
-std::unique_ptr<QPDF> Girdiler::ac(const std::u16string& yol) {
+std::unique_ptr<QPDF> Girdiler::ac(const std::u16string& yol, const Rapor& rapor) {
     std::shared_ptr<OkumaKaynagi> kaynak = okuma_kaynagi(yol);
-    std::unique_ptr<QPDF> belge = kaynaktan_ac(yol, kaynak);
+    std::unique_ptr<QPDF> belge = kaynaktan_ac(yol, kaynak, rapor);
     kaynaklar_.push_back(std::move(kaynak));
     return belge;
 }
@@ -233,9 +258,11 @@ namespace {
 
 // What a save throws: its own sentences, tov::Iptal and std::bad_alloc as they are;
 // any other failure (the library's, the system's) as "Dosya kaydedilemedi: " and its text.
-// A write that failed because an input changed under it says so.
+// A write that failed because an input changed under it says so, and one after a
+// cancel is the cancel: the library words a tov::Iptal thrown inside it as its own
+// failure, and the user asked for the stop.
 template <typename Is>
-void kayit_hatalariyla(const Girdiler& okunanlar, Is&& is) {
+void kayit_hatalariyla(const Rapor& rapor, const Girdiler& okunanlar, Is&& is) {
     try {
         is();
     } catch (const Hata&) {
@@ -243,6 +270,7 @@ void kayit_hatalariyla(const Girdiler& okunanlar, Is&& is) {
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& e) {
+        rapor.iptal_denetle();
         okunanlar.denetle();
         bellek_yetmediyse_firlat(e);
         throw Hata(std::string("Dosya kaydedilemedi: ") + e.what());
@@ -256,8 +284,12 @@ void yaz_ve_denetle(QPDF& belge, platform::KayitDosyasi& dosya, const std::strin
     if (!dosya.ac(hedef)) throw std::runtime_error(dosya.hata());
     const size_t sayfa_adedi = belge.getAllPages().size();
     yaz(belge, dosya, rapor, taban, aralik, en_iyi, ara_boru);
+    // The sync and the check take a tenth of a second or more on a large file.
+    rapor.iptal_denetle();
     if (!(esitlesin ? dosya.bitir() : dosya.sisteme_ver())) throw std::runtime_error(dosya.hata());
+    rapor.iptal_denetle();
     yazilani_denetle(dosya.okuma_yolu(), sayfa_adedi);
+    rapor.iptal_denetle();
 }
 
 // Every single save: the file is named only once written, on the disk and checked,
@@ -265,7 +297,7 @@ void yaz_ve_denetle(QPDF& belge, platform::KayitDosyasi& dosya, const std::strin
 void dosyaya_kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban,
                     double aralik, bool en_iyi, const AraBoru& ara_boru, const Girdiler& okunanlar) {
     const std::string hedef = daralt(cikti);
-    kayit_hatalariyla(okunanlar, [&] {
+    kayit_hatalariyla(rapor, okunanlar, [&] {
         GucluKayit guclu(en_iyi);
         // Given up on the way out of this block, it leaves nothing behind.
         platform::KayitDosyasi dosya;
@@ -305,8 +337,8 @@ TopluKayit::TopluKayit(const Girdiler& okunanlar) : okunanlar_(okunanlar) {}
 TopluKayit::~TopluKayit() = default;
 
 void TopluKayit::ekle(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban, double aralik) {
-    if (bekleyenler_.size() >= TOPLU_KAYIT_SINIRI) grubu_adlandir();
-    kayit_hatalariyla(okunanlar_, [&] {
+    if (bekleyenler_.size() >= TOPLU_KAYIT_SINIRI) grubu_adlandir(rapor);
+    kayit_hatalariyla(rapor, okunanlar_, [&] {
         auto dosya = std::make_unique<platform::KayitDosyasi>();
         yaz_ve_denetle(belge, *dosya, daralt(cikti), rapor, taban, aralik, false, nullptr, false);
         bekleyenler_.push_back(std::move(dosya));
@@ -314,8 +346,9 @@ void TopluKayit::ekle(QPDF& belge, const std::u16string& cikti, Rapor& rapor, do
     });
 }
 
-void TopluKayit::grubu_adlandir() {
+void TopluKayit::grubu_adlandir(const Rapor& rapor) {
     if (bekleyenler_.empty()) return;
+    rapor.iptal_denetle();  // a cancelled batch is never synced nor named
     okunanlar_.denetle();
     std::set<std::string> klasorler;
     for (const auto& dosya : bekleyenler_) klasorler.insert(dosya->klasor());
@@ -333,8 +366,8 @@ void TopluKayit::grubu_adlandir() {
     bekleyen_adlar_.clear();
 }
 
-void TopluKayit::bitir() {
-    grubu_adlandir();
+void TopluKayit::bitir(const Rapor& rapor) {
+    grubu_adlandir(rapor);
     klasorleri_esitle(adlandirilanlar_);
 }
 

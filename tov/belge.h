@@ -59,8 +59,10 @@ public:
     Girdiler& operator=(const Girdiler&) = delete;
 
     // belge_ac of `yol`, which also says, in place of its other sentences, when the
-    // file changed while it was being opened. The source stays here.
-    std::unique_ptr<QPDF> ac(const std::u16string& yol);
+    // file changed while it was being opened. The source stays here. The cancel flag
+    // of `rapor` is checked while the page tree is read, which on a long document is
+    // most of the opening (tov::Iptal).
+    std::unique_ptr<QPDF> ac(const std::u16string& yol, const Rapor& rapor);
     // Throws tov::Hata “name” işlem sırasında değişti. Dosyayı kaydeden program
     // kapandıktan sonra yeniden deneyin. for the first input whose source read short
     // of the size seen at open, or whose open file has another size or modification
@@ -105,7 +107,8 @@ auto okurken(const std::u16string& yol, const Girdiler& girdiler, Is&& is) -> de
 // replacing move. Then the folder is synced, so a save that returned survives a power
 // cut, and a killed process leaves nothing (on the ".tmp" way: that file). Progress
 // goes to `rapor` as fractions from `taban` to `taban` + `aralik` (a completed save
-// reports exactly `taban` + `aralik`); a set cancel flag stops the writer. Object
+// reports exactly `taban` + `aralik`); a set cancel flag stops the writer at the next
+// block it writes, and is looked at again before the sync, the check and the name. Object
 // streams are generated, the file identifier is fresh, streams are decoded with the
 // generalized filters, and an encrypted document is written encrypted the same way.
 // `en_iyi` (the compressor only) adds deflate level 9 and recompression of deflated
@@ -155,10 +158,12 @@ public:
     TopluKayit& operator=(const TopluKayit&) = delete;
 
     void ekle(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban, double aralik);
-    void bitir();  // every file added is named, on the disk, its folder synced
+    void bitir(const Rapor& rapor);  // every file added is named, on the disk, its folder synced
 
 private:
-    void grubu_adlandir();  // one sync of the file system, then every waiting file named
+    // One sync of the file system, then every waiting file named; a set cancel flag
+    // throws tov::Iptal before either.
+    void grubu_adlandir(const Rapor& rapor);
 
     const Girdiler& okunanlar_;
     std::vector<std::unique_ptr<platform::KayitDosyasi>> bekleyenler_;

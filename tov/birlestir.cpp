@@ -137,8 +137,9 @@ int32_t birlestir(const std::vector<std::u16string>& girdiler, const std::u16str
     for (size_t i = 0; i < girdiler.size(); ++i) {
         rapor.iptal_denetle();
         okurken(girdiler[i], okunan, [&] {
-            acik_girdiler.push_back(okunan.ac(girdiler[i]));
+            acik_girdiler.push_back(okunan.ac(girdiler[i], rapor));
             for (auto& sayfa : QPDFPageDocumentHelper(*acik_girdiler.back()).getAllPages()) {
+                rapor.iptal_denetle();  // copying a long input's pages takes a second
                 hedef_sayfalari.addPage(sayfa, false);
                 ++sayfa_adedi;
             }

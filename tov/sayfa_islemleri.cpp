@@ -73,7 +73,7 @@ void sayfalari_sirala(const std::u16string& girdi, const std::vector<int32_t>& s
                       const std::u16string& cikti, Rapor& rapor) {
     Girdiler okunan;
     okurken(girdi, okunan, [&] {
-        auto belge = okunan.ac(girdi);
+        auto belge = okunan.ac(girdi, rapor);
         const int32_t n = sayfa_adedi(*belge);
         std::vector<int32_t> sirali = sira;
         std::sort(sirali.begin(), sirali.end());
@@ -89,7 +89,7 @@ void sayfalari_sil(const std::u16string& girdi, const std::vector<int32_t>& sili
                    const std::u16string& cikti, Rapor& rapor) {
     Girdiler okunan;
     okurken(girdi, okunan, [&] {
-        auto belge = okunan.ac(girdi);
+        auto belge = okunan.ac(girdi, rapor);
         const int32_t n = sayfa_adedi(*belge);
         const std::set<int32_t> kume(silinecek.begin(), silinecek.end());
         if (kume.empty()) throw Hata("Silinecek sayfa seçilmedi.");
@@ -109,7 +109,7 @@ void sayfalari_dondur(const std::u16string& girdi, const std::vector<int32_t>& a
                       const std::u16string& cikti, Rapor& rapor) {
     Girdiler okunan;
     okurken(girdi, okunan, [&] {
-        auto belge = okunan.ac(girdi);
+        auto belge = okunan.ac(girdi, rapor);
         std::vector<QPDFPageObjectHelper> sayfalar = QPDFPageDocumentHelper(*belge).getAllPages();
         if (acilar.size() != sayfalar.size()) throw Hata("Döndürme bilgisi sayfa sayısıyla uyuşmuyor.");
         bool donen_var = false;
@@ -133,7 +133,7 @@ void bol(const std::u16string& girdi, const std::vector<std::vector<int32_t>>& g
     if (gruplar.empty() || gruplar.size() != ciktilar.size()) throw Hata("Bölme bilgisi geçersiz.");
     Girdiler okunan;
     okurken(girdi, okunan, [&] {
-        auto belge = okunan.ac(girdi);
+        auto belge = okunan.ac(girdi, rapor);
         const std::vector<QPDFPageObjectHelper> sayfalar = QPDFPageDocumentHelper(*belge).getAllPages();
         const auto n = static_cast<int32_t>(sayfalar.size());
         for (const auto& grup : gruplar) {
@@ -152,10 +152,13 @@ void bol(const std::u16string& girdi, const std::vector<std::vector<int32_t>>& g
             QPDFPageDocumentHelper parca_sayfalari(parca);
             // qpdf copies each page with what it refers to, but never crosses into
             // another page (a link's target page stays behind).
-            for (int32_t no : gruplar[i]) parca_sayfalari.addPage(sayfalar[static_cast<size_t>(no)], false);
+            for (int32_t no : gruplar[i]) {
+                rapor.iptal_denetle();  // a part may hold every page
+                parca_sayfalari.addPage(sayfalar[static_cast<size_t>(no)], false);
+            }
             kayit.ekle(parca, ciktilar[i], rapor, static_cast<double>(i) / g, 1.0 / g);
         }
-        kayit.bitir();
+        kayit.bitir(rapor);
     });
 }
 

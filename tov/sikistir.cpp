@@ -116,7 +116,7 @@ SikistirmaSonucu sikistir(const std::u16string& giris, const std::u16string& cik
     sonuc.giris_boyutu = dosya_boyutu(giris);
     Girdiler okunan;
     okurken(giris, okunan, [&] {
-        std::unique_ptr<QPDF> belge = okunan.ac(giris);
+        std::unique_ptr<QPDF> belge = okunan.ac(giris, rapor);
         QPDFPageDocumentHelper sayfalar(*belge);
         for (QPDFPageObjectHelper& sayfa : sayfalar.getAllPages()) sayfa.getObjectHandle().removeKey("/Thumb");
 
@@ -124,8 +124,12 @@ SikistirmaSonucu sikistir(const std::u16string& giris, const std::u16string& cik
             const std::vector<ResimAdayi> adaylar = resimleri_topla(*belge);
             if (!adaylar.empty()) resimleri_isle(adaylar, ayar, rapor, havuz, sonuc);
         }
-        rapor.iptal_denetle();
-        sayfalar.removeUnreferencedResources();
+        // Page by page, as the library does it, with the cancel check between: parsing
+        // every page's content takes seconds on a long document.
+        for (QPDFPageObjectHelper& sayfa : sayfalar.getAllPages()) {
+            rapor.iptal_denetle();
+            sayfa.removeUnreferencedResources();
+        }
         kaydet(*belge, cikis, rapor, kResimPayi, 1.0 - kResimPayi, true, okunan);
     });
 

@@ -4,8 +4,9 @@
 // resolution or for gray, and the document saved at the strongest settings.
 //
 // Progress: images 0..0.7 (one step per image taken), save 0.7..1; without an image
-// pass nothing is reported before the save. Cancel is checked before every image,
-// before the resources are dropped and inside the writer.
+// pass nothing is reported before the save. Cancel is checked while the page tree is
+// read, before every image, before each page's unused resources are dropped and on
+// every block the writer gives.
 
 #include <cstdint>
 #include <string>

@@ -422,6 +422,46 @@ TEST(Kaydet, BozukYazilanDosyaTasinmaz) {
     }
 }
 
+// Between the writer and the file: raises the cancel flag with the first block it passes
+// on and counts the blocks it is given.
+class IlkBloktaIptal : public Pipeline {
+public:
+    IlkBloktaIptal(Pipeline& sonraki, std::atomic<bool>& iptal, int& bloklar)
+        : Pipeline("iptal eden", &sonraki), iptal_(iptal), bloklar_(bloklar) {}
+    void write(unsigned char const* veri, size_t uzunluk) override {
+        iptal_ = true;
+        ++bloklar_;
+        getNext()->write(veri, uzunluk);
+    }
+    void finish() override { getNext()->finish(); }
+
+private:
+    std::atomic<bool>& iptal_;
+    int& bloklar_;
+};
+
+// A cancel requested while the writer writes stops it at the very next block it hands
+// the file, not at its next percent, and leaves nothing.
+TEST(Kaydet, IptalYazicininSonrakiBlogundaDurur) {
+    for (const auto& yol : kKayitYollari) {
+        Yolda yolda(yol);
+        GeciciKlasor k;
+        ortak::ornek_pdf(k / "a.pdf", std::vector<double>(50, 200));
+        auto belge = tov::belge_ac(g(k / "a.pdf"));
+        std::atomic<bool> iptal{false};
+        int bloklar = 0;
+        tov::Rapor rapor;
+        rapor.iptal = &iptal;
+        const tov::AraBoru iptal_eden = [&](Pipeline& dosya) {
+            return std::make_unique<IlkBloktaIptal>(dosya, iptal, bloklar);
+        };
+        EXPECT_THROW(tov::kaydet(*belge, g(k / "b.pdf"), rapor, 0.0, 1.0, false, iptal_eden), tov::Iptal)
+            << yol.ad;
+        EXPECT_EQ(bloklar, 1) << yol.ad;
+        EXPECT_EQ(icindekiler(k.yol()), (std::vector<std::string>{"a.pdf"})) << yol.ad;
+    }
+}
+
 // A full disk, played by a file-size limit in a child process: the failed write is
 // reported, never taken for success, and nothing is left behind. Small files fail
 // only at the final flush, large ones in the middle of writing.
