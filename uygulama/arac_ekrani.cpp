@@ -136,7 +136,9 @@ void Uygulama::arac_ekrani(ui::Dikd r) {
     if (calisiyor) {
         const int yuzde_degeri = yuzde.load();
         const std::uint64_t gecen = simdi_ms() - std::min(simdi_ms(), baslama_ani);
-        ui.yazi_yaz({i.x, by, i.w, ILERLEME_H}, u"İşleniyor…", 13.5f, p[5], 600, 0, false, true);
+        // From the frame after "İptal" on, until the job has reached its next check.
+        const char16_t* durum = iptal_istendi.load() ? u"İptal ediliyor…" : u"İşleniyor…";
+        ui.yazi_yaz({i.x, by, i.w, ILERLEME_H}, durum, 13.5f, p[5], 600, 0, false, true);
         ui.yazi_yaz({i.x, by, i.w, ILERLEME_H}, tov::genislet(std::to_string(yuzde_degeri)) + u"%",
                     13.5f, p[8], 600, 2, false, true);
         const bool mesgul = yuzde_degeri == 0 && gecen > MESGUL_GECIKMESI_MS;

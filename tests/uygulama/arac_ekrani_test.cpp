@@ -127,12 +127,15 @@ TEST_F(AracEkrani, CalisirkenIlerlemeSureVeIptal) {
     d.tus(platform::TUS_KACIS);
     EXPECT_EQ(d.u.gecerli_arac, sil);
 
-    // "İptal" sets the flag and is disabled from the next frame on.
+    // "İptal" sets the flag and is disabled from the next frame on, which says the job
+    // is stopping.
     const float by = IC_ALT - 104;
     const ui::Renk etkin = d.yazi(u"İptal")->renk;
     d.tikla(IC_X + 100, by + 72 + 19);
     EXPECT_TRUE(d.u.iptal_istendi);
     d.kare();
+    EXPECT_NE(d.yazi(u"İptal ediliyor…"), nullptr);
+    EXPECT_EQ(d.yazi(u"İşleniyor…"), nullptr);
     EXPECT_NE(d.yazi(u"İptal")->renk.r, etkin.r);
     EXPECT_FLOAT_EQ(d.yazi(u"İptal")->renk.r, d.u.ui.tema.renkler[7].r);
     d.u.calisiyor = false;  // no thread was started: nothing to join
