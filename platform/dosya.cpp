@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <condition_variable>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -105,16 +107,52 @@ bool yeni_klasor(const std::string& yol) {
 }
 
 bool dosya_sistemini_esitle(const std::string& klasor, std::string& hata) {
+    return dosya_sistemini_esitle(klasor, hata, nullptr);
+}
+
+bool dosya_sistemini_esitle(const std::string& klasor, std::string& hata, const std::atomic<bool>* vazgec) {
     const int fd = ::open(klasor.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         hata = sistem_metni(errno);
         return false;
     }
     // syncfs(2) reports a failed write-back of any file there since Linux 5.8.
-    const bool tamam = ::syncfs(fd) == 0;
-    if (!tamam) hata = sistem_metni(errno);
-    ::close(fd);
-    return tamam;
+    struct Esitleme {
+        std::mutex kilit;
+        std::condition_variable bitti_sinyali;
+        bool bitti = false;
+        int hata_kodu = 0;
+    };
+    auto esitleme = std::make_shared<Esitleme>();
+    auto esitle = [fd, esitleme] {
+        const int kod = ::syncfs(fd) == 0 ? 0 : errno;
+        ::close(fd);
+        std::lock_guard kilit(esitleme->kilit);
+        esitleme->hata_kodu = kod;
+        esitleme->bitti = true;
+        esitleme->bitti_sinyali.notify_all();
+    };
+    bool arkada = false;
+    if (vazgec != nullptr) {
+        // On a busy disk the sync takes seconds and cannot be interrupted: the thread
+        // owns the descriptor, so a wait given up leaves the sync to end on its own.
+        try {
+            std::thread(esitle).detach();
+            arkada = true;
+        } catch (const std::system_error&) {
+        }
+    }
+    if (!arkada) esitle();
+    std::unique_lock kilit(esitleme->kilit);
+    while (!esitleme->bitti) {
+        if (vazgec != nullptr && vazgec->load()) return false;
+        esitleme->bitti_sinyali.wait_for(kilit, std::chrono::milliseconds(10));
+    }
+    if (esitleme->hata_kodu != 0) {
+        hata = sistem_metni(esitleme->hata_kodu);
+        return false;
+    }
+    return true;
 }
 
 bool klasoru_esitle(const std::string& klasor, std::string& hata) {

@@ -5,6 +5,7 @@
 // are answered with false and, where a caller shows them, the system's own
 // description of the failure.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -41,6 +42,10 @@ bool klasoru_esitle(const std::string& klasor, std::string& hata);
 // also writes out what other programs left on that file system. False, with the
 // system's text in `hata`, when it cannot be opened or a write-back failed.
 bool dosya_sistemini_esitle(const std::string& klasor, std::string& hata);
+
+// The same, with the wait given up as soon as `vazgec` reads true (false then, with
+// `hata` untouched): the sync runs on a thread of its own and finishes there alone.
+bool dosya_sistemini_esitle(const std::string& klasor, std::string& hata, const std::atomic<bool>* vazgec);
 
 // The folder a path lies in: the text before its last '/', "/" for a file at the
 // root, "." for a bare name.

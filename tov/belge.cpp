@@ -353,8 +353,12 @@ void TopluKayit::grubu_adlandir(const Rapor& rapor) {
     std::set<std::string> klasorler;
     for (const auto& dosya : bekleyenler_) klasorler.insert(dosya->klasor());
     std::string hata;
-    for (const auto& klasor : klasorler)
-        if (!platform::dosya_sistemini_esitle(klasor, hata)) throw Hata("Dosya kaydedilemedi: " + hata);
+    for (const auto& klasor : klasorler) {
+        if (!platform::dosya_sistemini_esitle(klasor, hata, rapor.iptal)) {
+            rapor.iptal_denetle();  // the wait was given up
+            throw Hata("Dosya kaydedilemedi: " + hata);
+        }
+    }
     for (size_t i = 0; i < bekleyenler_.size(); ++i) {
         bekleyenler_[i]->esitlendi();
         if (!bekleyenler_[i]->adlandir())
