@@ -36,8 +36,8 @@ struct ResimBilgisi {
 // The temporary file of one images-to-PDF run: zlib blocks back to back from offset 0,
 // no header or index; a block is found only through its stream's file part.
 struct GeciciDosya {
-    std::u16string yol;
-    std::FILE* dosya = nullptr;  // open for binary writing; null once closed
+    std::u16string yol;          // where the open file reads back
+    std::FILE* dosya = nullptr;  // open for binary writing until the run ends
     int64_t konum = 0;           // bytes written so far: the offset of the next block
 };
 

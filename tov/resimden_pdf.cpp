@@ -1,7 +1,6 @@
 #include "tov/resimden_pdf.h"
 
 #include "platform/bellek_ayari.h"
-#include "platform/dosya.h"
 #include "platform/dosya_bilgisi.h"
 #include "platform/gecici_dosya.h"
 #include "tov/belge.h"
@@ -38,14 +37,12 @@ void sayi_ekle(std::string& metin, double deger) {
     metin += ' ';
 }
 
-// The run's temporary file: closed and deleted on every way out, after the document
-// that reads it (declare it first). `yol` is the name the system gave it.
+// The run's temporary file, which has no name: closed, and so gone, on every way out,
+// after the document that reads it (declare it first).
 struct GeciciTemizligi {
     GeciciDosya& gecici;
-    std::string yol;
     ~GeciciTemizligi() {
         if (gecici.dosya != nullptr) std::fclose(gecici.dosya);
-        if (!yol.empty()) platform::dosya_sil(yol);
     }
 };
 
@@ -115,10 +112,11 @@ void resimden_pdf(const std::vector<std::u16string>& dosyalar, const std::u16str
     const platform::IsBellekAyari bellek(platform::buyuk_bloklari_yeniden_kullan);
 
     GeciciDosya gecici;
-    GeciciTemizligi temizlik{gecici, {}};
-    gecici.dosya = platform::gecici_dosya_ac("tvk", temizlik.yol);
+    GeciciTemizligi temizlik{gecici};
+    std::string okuma_yolu;
+    gecici.dosya = platform::adsiz_gecici_dosya_ac(okuma_yolu);
     if (gecici.dosya == nullptr) throw Hata("Geçici dosya oluşturulamadı.");
-    gecici.yol = genislet(temizlik.yol);
+    gecici.yol = genislet(okuma_yolu);
 
     const auto pdf = std::make_unique<QPDF>();
     pdf->setSuppressWarnings(true);
@@ -147,10 +145,7 @@ void resimden_pdf(const std::vector<std::u16string>& dosyalar, const std::u16str
         sayfaya_yerlestir(*pdf, bilgi, kagit, m);
         rapor.bildir(static_cast<double>(i + 1) * 0.5 / static_cast<double>(n));
     }
-    // Closing writes what is buffered; a failure here is a full disk like any other.
-    const bool kapandi = std::fclose(gecici.dosya) == 0;
-    gecici.dosya = nullptr;
-    if (!kapandi) throw Hata("Geçici dosyaya yazılamadı (disk dolu olabilir).");
+    // Open until the save has read it: closed, the unnamed file would be gone.
     rapor.iptal_denetle();
     kaydet(*pdf, cikti, rapor, 0.5, 0.5, false);
 }

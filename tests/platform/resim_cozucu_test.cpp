@@ -3,16 +3,13 @@
 #include "platform/resim_cozucu.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cinttypes>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 #include "ortak/ornek_pdf.h"
 #include "ortak/ornek_resim.h"
-#include "platform/gecici_dosya.h"
 
 namespace {
 
@@ -140,25 +137,6 @@ TEST(ResimCozucu, PngParcalariDosyaBoyunuAsamaz) {
     // Bytes after the end chunk are no chunks.
     ortak::dosya_yaz(k / "ekli.png", tam + "cop");
     EXPECT_TRUE(platform::ResimCozucu(k / "ekli.png").acik());
-}
-
-TEST(GeciciDosya, OnekliYalnizSahibine) {
-    GeciciKlasor k;
-    const char* eski = std::getenv("TMPDIR");
-    const std::string eski_deger = eski ? eski : "";
-    setenv("TMPDIR", k.yol().c_str(), 1);
-    std::string yol;
-    std::FILE* f = platform::gecici_dosya_ac("tvk", yol);
-    if (eski) setenv("TMPDIR", eski_deger.c_str(), 1);
-    else unsetenv("TMPDIR");
-    ASSERT_NE(f, nullptr);
-    std::fclose(f);
-    const std::filesystem::path p(yol);
-    EXPECT_EQ(p.parent_path(), std::filesystem::path(k.yol()));
-    EXPECT_EQ(p.filename().string().rfind("tvk", 0), 0u);
-    struct stat bilgi {};
-    ASSERT_EQ(::stat(yol.c_str(), &bilgi), 0);
-    EXPECT_EQ(bilgi.st_mode & 0777, 0600u);
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include "tov/resimden_pdf.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
 #include <atomic>
@@ -294,6 +297,33 @@ TEST(ResimdenPdf, Hatalar) {
     EXPECT_FALSE(std::filesystem::exists(ortam / "o.pdf"));
     EXPECT_FALSE(std::filesystem::exists(ortam / "o.pdf.tmp"));
     EXPECT_EQ(ortam.artik_sayisi(), 0u);
+}
+
+// A run killed (SIGKILL) while it decodes pictures into its temporary file, or while
+// it saves, leaves nothing in the temporary folder: the file never had a name there.
+TEST(ResimdenPdf, OldurulenIsGeciciDosyaBirakmaz) {
+    for (const int32_t an : {25, 75}) {
+        GeciciOrtam ortam;
+        std::string rgb;
+        for (int i = 0; i < 64 * 64; ++i) rgb += {static_cast<char>(i), static_cast<char>(i / 7), 'x'};
+        ortak::dosya_yaz(ortam / "a.bmp", ortak::bmp(64, 64, rgb, 0));
+        const pid_t cocuk = ::fork();
+        ASSERT_GE(cocuk, 0);
+        if (cocuk == 0) {
+            tov::Rapor rapor;
+            rapor.ilerleme = [an](int32_t p) {
+                if (p >= an) ::kill(::getpid(), SIGKILL);
+            };
+            const std::u16string a = g(ortam / "a.bmp");
+            tov::resimden_pdf({a, a, a, a}, g(ortam / "o.pdf"), {}, 0, rapor);
+            ::_exit(0);
+        }
+        int durum = 0;
+        ASSERT_EQ(::waitpid(cocuk, &durum, 0), cocuk);
+        ASSERT_TRUE(WIFSIGNALED(durum)) << an;
+        EXPECT_TRUE(std::filesystem::is_empty(ortam / "tmp")) << an;
+        EXPECT_FALSE(std::filesystem::exists(ortam / "o.pdf")) << an;
+    }
 }
 
 TEST(ResimdenPdf, GeciciDosyaAcilamazsa) {
