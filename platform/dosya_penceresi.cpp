@@ -1,9 +1,12 @@
 #include "platform/dosya_penceresi.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QPointer>
 #include <QStringList>
 
+#include "platform/klasorler.h"
+#include "platform/portal_dosya_penceresi.h"
 #include "platform/qt_pencere.h"
 
 namespace platform {
@@ -13,31 +16,36 @@ QString qmetin(const std::u16string& metin) { return QString::fromStdU16String(m
 
 QString filtre(const DosyaSecimi& secim) { return qmetin(dosya_suzgeci(secim)); }
 
+std::string yol_baytlari(const QString& yol) { return QFile::encodeName(yol).toStdString(); }
+
 class QtDosyaPenceresi final : public DosyaPenceresi {
 public:
-    explicit QtDosyaPenceresi(Pencere& sahip) : sahip_(qt_penceresi(sahip)) {}
+    QtDosyaPenceresi(Pencere& sahip, std::string baslangic)
+        : sahip_(qt_penceresi(sahip)),
+          baslangic_(QFile::decodeName(QByteArray::fromStdString(baslangic))) {}
 
-    std::vector<std::u16string> dosya_sec(const DosyaSecimi& secim) override {
+    std::vector<std::string> dosya_sec(const DosyaSecimi& secim) override {
         QStringList secilen;
         if (secim.coklu)
-            secilen = QFileDialog::getOpenFileNames(sahip_, qmetin(secim.baslik), QString(), filtre(secim));
-        else if (QString tek = QFileDialog::getOpenFileName(sahip_, qmetin(secim.baslik), QString(),
+            secilen = QFileDialog::getOpenFileNames(sahip_, qmetin(secim.baslik), baslangic_, filtre(secim));
+        else if (QString tek = QFileDialog::getOpenFileName(sahip_, qmetin(secim.baslik), baslangic_,
                                                               filtre(secim));
                  !tek.isEmpty())
             secilen << tek;
-        std::vector<std::u16string> yollar;
-        for (const QString& yol : secilen) yollar.push_back(yol.toStdU16String());
+        std::vector<std::string> yollar;
+        for (const QString& yol : secilen) yollar.push_back(yol_baytlari(yol));
         return yollar;
     }
 
-    std::optional<std::u16string> klasor_sec(const std::u16string& baslik) override {
-        const QString klasor = QFileDialog::getExistingDirectory(sahip_, qmetin(baslik));
+    std::optional<std::string> klasor_sec(const std::u16string& baslik) override {
+        const QString klasor = QFileDialog::getExistingDirectory(sahip_, qmetin(baslik), baslangic_);
         if (klasor.isEmpty()) return std::nullopt;
-        return klasor.toStdU16String();
+        return yol_baytlari(klasor);
     }
 
 private:
     QPointer<QWidget> sahip_;
+    QString baslangic_;
 };
 
 }  // namespace
@@ -53,8 +61,12 @@ std::u16string dosya_suzgeci(const DosyaSecimi& secim) {
         .toStdU16String();
 }
 
+std::unique_ptr<DosyaPenceresi> qt_dosya_penceresi(Pencere& sahip, std::string baslangic) {
+    return std::make_unique<QtDosyaPenceresi>(sahip, std::move(baslangic));
+}
+
 std::unique_ptr<DosyaPenceresi> sistem_dosya_penceresi(Pencere& sahip) {
-    return std::make_unique<QtDosyaPenceresi>(sahip);
+    return portal_dosya_penceresi(sahip, qt_dosya_penceresi(sahip, indirilenler_klasoru()));
 }
 
 }  // namespace platform

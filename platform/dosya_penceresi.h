@@ -1,6 +1,8 @@
 #pragma once
-// The system's file and folder dialogs, modal over the program's window. Behind this
-// interface so that tests put a fake in its place. Paths are UTF-16, local files only.
+// The file and folder dialogs, modal over the program's window: the desktop's own through
+// its portal (platform/portal_dosya_penceresi.h), else Qt's. Behind this interface so
+// that tests put a fake in its place. Paths are the system's bytes (a name need not be
+// UTF-8), local files only.
 
 #include <memory>
 #include <optional>
@@ -26,13 +28,18 @@ class DosyaPenceresi {
 public:
     virtual ~DosyaPenceresi() = default;
     // Existing files the user chose, in the dialog's order; empty when cancelled.
-    virtual std::vector<std::u16string> dosya_sec(const DosyaSecimi& secim) = 0;
-    // The chosen folder; empty when cancelled. Opens wherever the system places it.
-    virtual std::optional<std::u16string> klasor_sec(const std::u16string& baslik) = 0;
+    virtual std::vector<std::string> dosya_sec(const DosyaSecimi& secim) = 0;
+    // The chosen folder; empty when cancelled.
+    virtual std::optional<std::string> klasor_sec(const std::u16string& baslik) = 0;
 };
 
-// QFileDialog owned by the window. It runs its own event loop inside the caller's frame,
-// which the window allows (platform/pencere.h).
+// The desktop's dialog through the portal; Qt's, opened in the Downloads folder, when the
+// portal does not answer.
 std::unique_ptr<DosyaPenceresi> sistem_dosya_penceresi(Pencere& sahip);
+
+// QFileDialog owned by the window, opened in `baslangic` (empty: wherever Qt puts it). It
+// runs its own event loop inside the caller's frame, which the window allows
+// (platform/pencere.h).
+std::unique_ptr<DosyaPenceresi> qt_dosya_penceresi(Pencere& sahip, std::string baslangic);
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 
 #include "platform/dogal_sira.h"
 #include "tov/cikti.h"
+#include "tov/metin.h"
 #include "uygulama/uygulama.h"
 
 namespace {
@@ -30,7 +31,8 @@ void Uygulama::dosya_sec(bool coklu, bool pdf) {
     // The dialog runs the event loop: a hand-over may open another tool meanwhile, and the
     // files were chosen for this one.
     Arac* const arac = gecerli_arac;
-    std::vector<std::u16string> yollar = dosya_penceresi->dosya_sec(secim_ayari(coklu, pdf));
+    std::vector<std::u16string> yollar;
+    for (const std::string& yol : dosya_penceresi->dosya_sec(secim_ayari(coklu, pdf))) yollar.push_back(tov::genislet(yol));
     if (yollar.empty() || !arac || gecerli_arac != arac) return;
     std::sort(yollar.begin(), yollar.end(), [](const std::u16string& a, const std::u16string& b) {
         return platform::dogal_once_mi(a, b);
@@ -42,10 +44,10 @@ void Uygulama::dosya_sec(bool coklu, bool pdf) {
 void Uygulama::klasor_sec() {
     if (!dosya_penceresi && pencere) dosya_penceresi = platform::sistem_dosya_penceresi(*pencere);
     if (!dosya_penceresi) return;
-    const std::optional<std::u16string> klasor =
-        dosya_penceresi->klasor_sec(u"Çıktıların kaydedileceği klasör");
-    if (!klasor) return;
+    const std::optional<std::string> secilen = dosya_penceresi->klasor_sec(u"Çıktıların kaydedileceği klasör");
+    if (!secilen) return;
+    const std::u16string klasor = tov::genislet(*secilen);
     // Paths are case-sensitive here: only the Downloads folder itself is the default.
-    kayit_klasoru = *klasor == tov::varsayilan_klasor() ? std::u16string() : *klasor;
+    kayit_klasoru = klasor == tov::varsayilan_klasor() ? std::u16string() : klasor;
     ayarlari_yaz();
 }

@@ -22,8 +22,8 @@ namespace {
 
 struct SahteDiyalog : platform::DosyaPenceresi {
     std::u16string dosya;
-    std::vector<std::u16string> dosya_sec(const platform::DosyaSecimi&) override { return {dosya}; }
-    std::optional<std::u16string> klasor_sec(const std::u16string&) override { return {}; }
+    std::vector<std::string> dosya_sec(const platform::DosyaSecimi&) override { return {tov::daralt(dosya)}; }
+    std::optional<std::string> klasor_sec(const std::u16string&) override { return {}; }
 };
 
 // Two tools of one application: the one under test and another used before it.

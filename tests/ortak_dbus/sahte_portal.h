@@ -1,12 +1,16 @@
 #pragma once
 // A fake desktop portal on a test's own bus (ozel_veri_yolu.h), for the tests that follow
-// the desktop's light or dark setting.
+// the desktop's light or dark setting and those that ask for its file dialog.
 
 #include <QDBusConnection>
 #include <QDBusVirtualObject>
 #include <QString>
 #include <QThread>
+#include <QStringList>
+#include <QVariantMap>
 #include <atomic>
+#include <mutex>
+#include <vector>
 
 #include "ozel_veri_yolu.h"
 
@@ -23,10 +27,27 @@ public:
     void duyur(const QString& ad_alani, const QString& anahtar, unsigned deger);
     void renk_duzenini_duyur(unsigned deger);  // sets renk_duzeni and announces it
 
+    // org.freedesktop.portal.FileChooser: OpenFile is recorded, answered with the request's
+    // handle, and then by the request's Response with dosya_kodu and dosya_adresleri as
+    // "uris". Without dosya_secici the portal has no file chooser (the call fails).
+    struct DosyaSorusu {
+        QString ust_pencere, baslik;
+        QVariantMap secenekler;  // "filters" as "name: pattern pattern ..." strings
+    };
+    std::atomic<bool> dosya_secici = true;
+    std::atomic<unsigned> dosya_kodu = 0;  // 0 chosen, 1 cancelled, 2 ended otherwise
+    void dosya_adresleri_ayarla(const QStringList& adresler);
+    std::vector<DosyaSorusu> dosya_sorulari() const;
+
     bool handleMessage(const QDBusMessage& mesaj, const QDBusConnection& bag) override;
     QString introspect(const QString&) const override { return {}; }
 
 private:
+    bool dosya_sor(const QDBusMessage& mesaj, const QDBusConnection& bag);
+
+    mutable std::mutex kilit_;  // the two below: the portal's thread and the test's
+    QStringList dosya_adresleri_;
+    std::vector<DosyaSorusu> dosya_sorulari_;
     QDBusConnection bag_;
     QThread is_parcacigi_;
 };

@@ -2,6 +2,8 @@
 // sentence of every refusal; then the two dialogs with a fake in the system's place.
 #include <gtest/gtest.h>
 
+#include "tov/metin.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -123,14 +125,17 @@ struct SahtePencere : platform::DosyaPenceresi {
     std::optional<std::u16string> klasor_yaniti;
     std::function<void()> acikken;  // what happens while the dialog is open
 
-    Yollar dosya_sec(const platform::DosyaSecimi& secim) override {
+    std::vector<std::string> dosya_sec(const platform::DosyaSecimi& secim) override {
         sorulan.push_back(secim);
         if (acikken) acikken();
-        return dosya_yaniti;
+        std::vector<std::string> yollar;
+        for (const auto& y : dosya_yaniti) yollar.push_back(tov::daralt(y));
+        return yollar;
     }
-    std::optional<std::u16string> klasor_sec(const std::u16string& baslik) override {
+    std::optional<std::string> klasor_sec(const std::u16string& baslik) override {
         klasor_basliklari.push_back(baslik);
-        return klasor_yaniti;
+        if (!klasor_yaniti) return std::nullopt;
+        return tov::daralt(*klasor_yaniti);
     }
 };
 

@@ -1,6 +1,8 @@
 // The frame: keyboard shortcuts, and dialogs opened from inside it.
 #include <gtest/gtest.h>
 
+#include "tov/metin.h"
+
 #include <functional>
 #include <optional>
 
@@ -17,15 +19,18 @@ struct SahteDiyalog : platform::DosyaPenceresi {
     std::vector<std::u16string> dosyalar;
     std::optional<std::u16string> klasor;
     int acilma = 0;
-    std::vector<std::u16string> dosya_sec(const platform::DosyaSecimi&) override {
+    std::vector<std::string> dosya_sec(const platform::DosyaSecimi&) override {
         ++acilma;
         acikken();
-        return dosyalar;
+        std::vector<std::string> yollar;
+        for (const auto& y : dosyalar) yollar.push_back(tov::daralt(y));
+        return yollar;
     }
-    std::optional<std::u16string> klasor_sec(const std::u16string&) override {
+    std::optional<std::string> klasor_sec(const std::u16string&) override {
         ++acilma;
         acikken();
-        return klasor;
+        if (!klasor) return std::nullopt;
+        return tov::daralt(*klasor);
     }
 };
 
