@@ -11,8 +11,8 @@
 #include "onizleme/sayfa_goruntusu.h"
 #include "platform/pdf_gorunum.h"
 
-// One PDF kept open by the worker across requests; closed by destroying it, which
-// throws nothing.
+// One PDF kept open by the workers across requests, called by several of them at once;
+// closed by destroying it, which throws nothing.
 class OnizlemeBelgesi {
 public:
     virtual ~OnizlemeBelgesi() = default;
@@ -30,8 +30,8 @@ public:
     virtual bool resim_bilgisi(const std::u16string& yol, int32_t& genislik, int32_t& yukseklik) = 0;
     // A thumbnail fitting a kutu x kutu square; throws tov::Hata when it cannot be made.
     virtual SayfaGoruntusu resim_onizleme(const std::u16string& yol, int32_t kutu) = 0;
-    // How many workers may call it at the same time, each on documents of its own; 1:
-    // calls come from one thread at a time.
+    // How many workers may call it at the same time (and the documents it opened); 1:
+    // calls come from one worker at a time (pdf_ac also from the threads that open).
     virtual size_t es_zamanli_cagri() const { return 1; }
     // From the UI thread while workers may be inside calls: those calls and every later
     // one end at once (failing), so that quitting never waits on a reader.

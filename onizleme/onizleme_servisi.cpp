@@ -17,10 +17,10 @@ constexpr char kGenelHata[] = "Önizleme oluşturulamadı.";
 
 OnizlemeServisi::OnizlemeServisi(Haberci haber_ver, std::unique_ptr<OnizlemeKaynagi> kaynak,
                                  IsciKipi kip)
-    : haber_ver_(std::move(haber_ver)), kaynak_(std::move(kaynak)) {
-    const size_t adet = kip == IsciKipi::elle ? 1 : std::max<size_t>(1, kaynak_->es_zamanli_cagri());
+    : haber_ver_(std::move(haber_ver)), kaynak_(std::move(kaynak)), elle_(kip == IsciKipi::elle) {
+    const size_t adet = elle_ ? 1 : std::max<size_t>(1, kaynak_->es_zamanli_cagri());
     isciler_.resize(adet);  // never again: the workers hold references into it
-    if (kip == IsciKipi::kendi_is_parcacigi) {
+    if (!elle_) {
         for (Isci& isci : isciler_) is_parcaciklari_.emplace_back([this, &isci] { isci_dongusu(isci); });
     }
 }
@@ -30,10 +30,14 @@ OnizlemeServisi::~OnizlemeServisi() {
         std::lock_guard<std::mutex> kilit(kilit_);
         dur_ = true;
     }
-    kaynak_->durdur();  // a call the worker is inside ends now, not at its deadline
+    kaynak_->durdur();  // a call a worker or an opening is inside ends now, not at its deadline
     kosul_.notify_all();
     for (std::thread& is_parcacigi : is_parcaciklari_) is_parcacigi.join();
-    for (Isci& isci : isciler_) isci.acik_belgeler.clear();
+    // No opening begins any more: the workers are gone.
+    for (Acilis& acilis : acilislar_) acilis.is_parcacigi.join();
+    acilislar_.clear();
+    belgeler_.clear();
+    birakilacaklar_.clear();
     bitmapleri_birak();
 }
 
@@ -50,11 +54,12 @@ void OnizlemeServisi::isci_dongusu(Isci& isci) {
     while (!dur_) {
         const Adim adim = bir_istek_isle(isci, kilit);
         if (adim == Adim::bos && !dur_) kosul_.wait(kilit);
-        // Short of memory: the request stays queued and is tried again a little later.
-        if (adim == Adim::yer_yok && !dur_) kosul_.wait_for(kilit, std::chrono::milliseconds(50));
+        // Short of memory the request stays queued and is tried again a little later; a
+        // request held back by the openings under way, when one of them ends or has aged.
+        if ((adim == Adim::yer_yok || adim == Adim::bekliyor) && !dur_) {
+            kosul_.wait_for(kilit, std::chrono::milliseconds(50));
+        }
     }
-    kilit.unlock();
-    isci.acik_belgeler.clear();  // the worker closes what it opened
 }
 
 bool OnizlemeServisi::isci_adimi() {
@@ -63,13 +68,160 @@ bool OnizlemeServisi::isci_adimi() {
 }
 
 size_t OnizlemeServisi::acik_belge_sayisi() const {
-    size_t adet = 0;
-    for (const Isci& isci : isciler_) adet += isci.acik_belgeler.size();
-    return adet;
+    std::lock_guard<std::mutex> kilit(kilit_);
+    return belgeler_.size();
+}
+
+void OnizlemeServisi::birakilacaklari_kapat(std::unique_lock<std::mutex>& kilit) {
+    if (birakilacaklar_.empty()) return;
+    std::vector<std::shared_ptr<OnizlemeBelgesi>> kapanacaklar;
+    kapanacaklar.swap(birakilacaklar_);
+    kilit.unlock();
+    kapanacaklar.clear();
+    kilit.lock();
+}
+
+std::shared_ptr<OnizlemeBelgesi> OnizlemeServisi::acik_belge(const std::u16string& yol) {
+    for (auto it = belgeler_.begin(); it != belgeler_.end(); ++it) {
+        if (it->yol == yol) {
+            belgeler_.splice(belgeler_.begin(), belgeler_, it);
+            return belgeler_.front().belge;
+        }
+    }
+    return nullptr;
+}
+
+void OnizlemeServisi::belge_ekle(const std::u16string& yol, std::shared_ptr<OnizlemeBelgesi> belge) {
+    birakilacaklar_.reserve(birakilacaklar_.size() + 1);
+    belgeler_.push_front(AcikBelge{yol, std::move(belge)});
+    if (belgeler_.size() > std::min(kAcikBelgeSiniri * isciler_.size(), kEnFazlaAcikBelge)) {
+        birakilacaklar_.push_back(std::move(belgeler_.back().belge));  // cannot fail: room made above
+        belgeler_.pop_back();
+    }
+}
+
+void OnizlemeServisi::biten_acilislari_topla() {
+    for (auto it = acilislar_.begin(); it != acilislar_.end();) {
+        if (it->bitti) {
+            it->is_parcacigi.join();  // it only ends now, holding nothing
+            it = acilislar_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void OnizlemeServisi::acilis_baslat(const std::u16string& yol) {
+    biten_acilislari_topla();
+    acilislar_.push_back(Acilis{yol, std::chrono::steady_clock::now(), false, false, {}});
+    const auto acilis = std::prev(acilislar_.end());
+    try {
+        acilis->is_parcacigi = std::thread([this, acilis] { ac(acilis); });
+    } catch (...) {
+        acilislar_.erase(acilis);
+        throw;
+    }
+}
+
+void OnizlemeServisi::ac(std::list<Acilis>::iterator acilis) {
+    std::unique_ptr<OnizlemeBelgesi> belge;
+    std::string hata;
+    try {
+        belge = kaynak_->pdf_ac(acilis->yol);
+    } catch (const tov::Hata& h) {
+        try {
+            hata = h.what();
+        } catch (...) {
+            hata = kGenelHata;  // short enough to fit the small-string buffer
+        }
+    } catch (...) {
+        hata = kGenelHata;
+    }
+    std::unique_lock<std::mutex> kilit(kilit_);
+    const std::u16string& yol = acilis->yol;
+    if (belge && !acilis->unutuldu && !dur_) {
+        try {
+            belge_ekle(yol, std::move(belge));
+        } catch (...) {
+            // No room to keep it: its requests open it again.
+        }
+    } else if (!belge && !acilis->unutuldu && !dur_) {
+        // Every request waiting on this opening gets its sentence now; a stale one, nothing.
+        try {
+            size_t adet = 0;
+            for (const OnizlemeIstegi& istek : istekler_) adet += istek.anahtar.yol == yol && istek.anahtar.tur != kGorselOnizleme;
+            std::vector<OnizlemeIsi> cevaplar;
+            cevaplar.reserve(adet);
+            sonuclar_.reserve(sonuclar_.size() + adet);
+            for (OnizlemeIstegi& istek : istekler_) {
+                if (istek.anahtar.yol != yol || istek.anahtar.tur == kGorselOnizleme) continue;
+                OnizlemeIsi cevap;
+                const auto damga = damgalar_.find(istek.anahtar);
+                if (damga != damgalar_.end() && (damga->second == -1 || damga->second + kBayatlikPayi >= kare_sayaci_)) {
+                    cevap.bilgi.hazir = true;
+                    cevap.bilgi.hata = hata;
+                }
+                cevap.anahtar = istek.anahtar;
+                cevaplar.push_back(std::move(cevap));
+            }
+            std::erase_if(istekler_, [&](const OnizlemeIstegi& istek) {
+                return istek.anahtar.yol == yol && istek.anahtar.tur != kGorselOnizleme;
+            });
+            for (OnizlemeIsi& cevap : cevaplar) sonuclar_.push_back(std::move(cevap));  // room made above
+            if (!cevaplar.empty() && !mesaj_gonderildi_) {
+                try {
+                    haber_ver_();
+                    mesaj_gonderildi_ = true;
+                } catch (...) {
+                    // Not posted: the next answer tries again.
+                }
+            }
+        } catch (...) {
+            // No room for the answers: left queued, they open the file again.
+        }
+    }
+    if (belge) {
+        // Not kept: closed outside the lock, before the opening counts as finished, so
+        // that joining its thread never waits on a helper.
+        kilit.unlock();
+        belge.reset();
+        kilit.lock();
+    }
+    acilis->bitti = true;
+    kosul_.notify_all();
+}
+
+size_t OnizlemeServisi::istek_sec(std::shared_ptr<OnizlemeBelgesi>& belge) {
+    const auto simdi = std::chrono::steady_clock::now();
+    for (size_t i = istekler_.size(); i-- > 0;) {
+        const IstekAnahtari& anahtar = istekler_[i].anahtar;
+        const auto damga = damgalar_.find(anahtar);
+        const bool taze = damga != damgalar_.end() &&
+                          (damga->second == -1 || damga->second + kBayatlikPayi >= kare_sayaci_);
+        const bool pdf = anahtar.tur == kSayfaOnizleme ||
+                         (anahtar.tur == kBelgeBilgisi && !tov::resim_uzantisi_mi(anahtar.yol));
+        if (!taze || !pdf) return i;
+        belge = acik_belge(anahtar.yol);
+        if (belge || elle_) return i;
+        bool aciliyor = false;
+        size_t yeni = 0;
+        for (const Acilis& acilis : acilislar_) {
+            aciliyor = aciliyor || (acilis.yol == anahtar.yol && !acilis.bitti && !acilis.unutuldu);
+            yeni += !acilis.bitti && simdi - acilis.baslangic < kYeniAcilis;
+        }
+        if (!aciliyor && yeni < kEsZamanliAcma) {
+            try {
+                acilis_baslat(anahtar.yol);
+            } catch (...) {
+                return i;  // no thread: opened by the worker itself
+            }
+        }
+    }
+    return istekler_.size();
 }
 
 OnizlemeServisi::Adim OnizlemeServisi::bir_istek_isle(Isci& isci, std::unique_lock<std::mutex>& kilit) {
-    kapatilacaklari_kapat(isci);
+    birakilacaklari_kapat(kilit);
     if (istekler_.empty()) return Adim::bos;
     // Room for the answer and for its failure sentence is made before the request is
     // taken: a request once taken is always answered.
@@ -82,9 +234,12 @@ OnizlemeServisi::Adim OnizlemeServisi::bir_istek_isle(Isci& isci, std::unique_lo
     } catch (const std::bad_alloc&) {
         return Adim::yer_yok;
     }
+    std::shared_ptr<OnizlemeBelgesi> belge;
+    const size_t secilen = istek_sec(belge);
+    if (secilen == istekler_.size()) return Adim::bekliyor;
     OnizlemeIsi cevap;
-    cevap.anahtar = std::move(istekler_.back().anahtar);
-    istekler_.pop_back();
+    cevap.anahtar = std::move(istekler_[secilen].anahtar);
+    istekler_.erase(istekler_.begin() + static_cast<ptrdiff_t>(secilen));
 
     const auto damga = damgalar_.find(cevap.anahtar);
     const bool taze = damga != damgalar_.end() &&
@@ -94,7 +249,7 @@ OnizlemeServisi::Adim OnizlemeServisi::bir_istek_isle(Isci& isci, std::unique_lo
         isci.islenen = &cevap.anahtar;
         isci.islenen_unutuldu = false;
         kilit.unlock();
-        cevapla(isci, cevap, std::move(yedek_hata));
+        cevapla(cevap, std::move(belge), std::move(yedek_hata));
         kilit.lock();
         isci.islenen = nullptr;
         // Its file was forgotten meanwhile: answered as a stale request, so that neither
@@ -117,9 +272,20 @@ OnizlemeServisi::Adim OnizlemeServisi::bir_istek_isle(Isci& isci, std::unique_lo
     return Adim::cevaplandi;
 }
 
-void OnizlemeServisi::cevapla(Isci& isci, OnizlemeIsi& cevap, std::string yedek_hata) noexcept {
+void OnizlemeServisi::cevapla(OnizlemeIsi& cevap, std::shared_ptr<OnizlemeBelgesi> belge,
+                              std::string yedek_hata) noexcept {
     const IstekAnahtari& anahtar = cevap.anahtar;
     try {
+        const auto pdf_belgesi = [&]() -> OnizlemeBelgesi& {
+            if (!belge) {
+                // Stepped by hand, or no thread to open it on: opened here.
+                std::unique_ptr<OnizlemeBelgesi> yeni = kaynak_->pdf_ac(anahtar.yol);  // throws; nothing added then
+                belge = std::move(yeni);
+                std::lock_guard<std::mutex> kilit(kilit_);
+                if (!acik_belge(anahtar.yol)) belge_ekle(anahtar.yol, belge);
+            }
+            return *belge;
+        };
         if (anahtar.tur == kBelgeBilgisi && tov::resim_uzantisi_mi(anahtar.yol)) {
             int32_t genislik = 0, yukseklik = 0;
             if (!kaynak_->resim_bilgisi(anahtar.yol, genislik, yukseklik)) {
@@ -132,19 +298,19 @@ void OnizlemeServisi::cevapla(Isci& isci, OnizlemeIsi& cevap, std::string yedek_
                                                   : static_cast<float>(genislik) / static_cast<float>(yukseklik)};
             cevap.bilgi.hazir = true;
         } else if (anahtar.tur == kBelgeBilgisi) {
-            OnizlemeBelgesi& belge = belge_getir(isci, anahtar.yol);
-            const int32_t adet = belge.sayfa_sayisi();
+            OnizlemeBelgesi& pdf = pdf_belgesi();
+            const int32_t adet = pdf.sayfa_sayisi();
             cevap.bilgi.sayfa_adedi = adet;
-            cevap.bilgi.oranlar.reserve(static_cast<size_t>(std::max(adet, 0)));
+            // Grown with the sizes as they come, not reserved for the count the engine claims.
             for (int32_t i = 0; i < adet; ++i) {
-                const auto [g, y] = belge.sayfa_boyutu(i);
+                const auto [g, y] = pdf.sayfa_boyutu(i);
                 cevap.bilgi.oranlar.push_back(y > 0 ? static_cast<float>(g / y) : 0.707f);
             }
             cevap.bilgi.hazir = true;
         } else if (anahtar.tur == kGorselOnizleme) {
             cevap.goruntu = kaynak_->resim_onizleme(anahtar.yol, anahtar.genislik);
         } else {
-            cevap.goruntu = belge_getir(isci, anahtar.yol).sayfa_ciz(anahtar.sayfa, anahtar.genislik);
+            cevap.goruntu = pdf_belgesi().sayfa_ciz(anahtar.sayfa, anahtar.genislik);
         }
     } catch (const tov::Hata& h) {
         cevap.bilgi.hazir = true;
@@ -158,35 +324,8 @@ void OnizlemeServisi::cevapla(Isci& isci, OnizlemeIsi& cevap, std::string yedek_
         cevap.bilgi.hazir = true;
         cevap.bilgi.hata = std::move(yedek_hata);
     }
-}
-
-OnizlemeBelgesi& OnizlemeServisi::belge_getir(Isci& isci, const std::u16string& yol) {
-    auto& acik = isci.acik_belgeler;
-    for (auto it = acik.begin(); it != acik.end(); ++it) {
-        if (it->first == yol) {
-            acik.splice(acik.begin(), acik, it);
-            return *acik.front().second;
-        }
-    }
-    std::unique_ptr<OnizlemeBelgesi> belge;
-    {
-        acma_sirasi_.acquire();
-        struct Birak {
-            std::counting_semaphore<>& sira;
-            ~Birak() { sira.release(); }
-        } birak{acma_sirasi_};
-        belge = kaynak_->pdf_ac(yol);  // throws; nothing added then
-    }
-    acik.emplace_front(yol, std::move(belge));
-    while (acik.size() > kAcikBelgeSiniri) acik.pop_back();
-    return *acik.front().second;
-}
-
-void OnizlemeServisi::kapatilacaklari_kapat(Isci& isci) {
-    for (const std::u16string& yol : isci.kapatilacaklar) {
-        isci.acik_belgeler.remove_if([&](const auto& acik) { return acik.first == yol; });
-    }
-    isci.kapatilacaklar.clear();
+    // The last user of a document dropped meanwhile closes it: outside the lock, as here.
+    belge.reset();
 }
 
 // ---- UI thread ----------------------------------------------------------------------
@@ -318,16 +457,21 @@ void OnizlemeServisi::unut(const std::u16string& yol) {
     {
         // First, as the only step that can fail: a failed unut then changes nothing.
         std::lock_guard<std::mutex> kilit(kilit_);
-        std::vector<std::u16string> kopyalar(isciler_.size(), yol);
-        for (Isci& isci : isciler_) isci.kapatilacaklar.reserve(isci.kapatilacaklar.size() + 1);
-        for (size_t i = 0; i < isciler_.size(); ++i) {
-            Isci& isci = isciler_[i];
-            isci.kapatilacaklar.push_back(std::move(kopyalar[i]));  // cannot fail: room and copy made above
+        birakilacaklar_.reserve(birakilacaklar_.size() + 1);
+        for (auto it = belgeler_.begin(); it != belgeler_.end(); ++it) {
+            if (it->yol == yol) {
+                birakilacaklar_.push_back(std::move(it->belge));  // cannot fail: room made above
+                belgeler_.erase(it);
+                break;
+            }
+        }
+        for (Acilis& acilis : acilislar_) acilis.unutuldu = acilis.unutuldu || acilis.yol == yol;
+        for (Isci& isci : isciler_) {
             if (isci.islenen != nullptr && isci.islenen->yol == yol) isci.islenen_unutuldu = true;
         }
         std::erase_if(damgalar_, [&](const auto& damga) { return damga.first.yol == yol; });
         // Queued requests of the file stay: without their stamps they are answered empty.
-        kosul_.notify_all();  // every worker closes its own document of the file
+        kosul_.notify_all();  // a worker closes the document
     }
     for (auto kayit = bitmapler_.begin(); kayit != bitmapler_.end();) {
         if (kayit->first.yol == yol) {

@@ -6,14 +6,18 @@
 // The UI thread never waits: what the service does not have yet is queued and a
 // placeholder answer (a near-size bitmap, none, or a not-ready record) is returned at
 // once. The workers serve the queue newest first, drop thumbnails the screens stopped
-// asking for (staleness by frame stamps), keep up to four PDFs open each, and post one
-// message per batch of answers; the window answers it with sonuclari_al.
+// asking for (staleness by frame stamps), share the PDFs they keep open (up to four per
+// worker), and post one message per batch of answers; the window answers it with
+// sonuclari_al. A PDF is opened on a thread of its own while the workers go on with
+// other files, so that a file the engine stalls on holds up nothing else; its requests
+// wait until it is open, and are answered with its sentence when it cannot be.
 //
 // Lock order: there is one lock, `kilit`; nothing else is locked while it is held, and
 // neither rendering nor bitmap work ever happens under it.
 // Ownership: the service owns its source and its bitmaps. Whoever receives the posted
 // message must outlive the service: the destructor stops and joins the workers first.
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -21,7 +25,6 @@
 #include <list>
 #include <memory>
 #include <mutex>
-#include <semaphore>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -59,8 +62,13 @@ public:
     // Limits, with their reasons.
     static constexpr uint64_t kOnbellekSiniri = 83886080;  // 80 MiB of thumbnail pixels
     static constexpr size_t kAcikBelgeSiniri = 4;          // per worker: spares reparsing; bounds memory and handles
+    static constexpr size_t kEnFazlaAcikBelge = 8;         // in all: each holds a helper process of its own
     static constexpr int64_t kBayatlikPayi = 3;            // frames a thumbnail request stays wanted
-    static constexpr ptrdiff_t kEsZamanliAcma = 2;         // documents opened at once (see acma_sirasi_)
+    // Openings begun within kYeniAcilis of each other: opening allocates heavily, and more
+    // side by side hold up each other's first thumbnail more than they gain. An opening
+    // older than that (a file the engine stalls on) no longer holds up the next.
+    static constexpr size_t kEsZamanliAcma = 4;
+    static constexpr std::chrono::milliseconds kYeniAcilis{300};
 
     OnizlemeServisi(Haberci haber_ver, std::unique_ptr<OnizlemeKaynagi> kaynak,
                     IsciKipi kip = IsciKipi::kendi_is_parcacigi);
@@ -92,21 +100,33 @@ public:
     static int32_t genislik_sinifi(int32_t genislik);
 
     // ---- worker, stepped by hand (IsciKipi::elle only) ---------------------------
-    // Closes the documents of forgotten files and answers one queued request; false when
-    // the queue was empty. Short of memory the request stays queued (true all the same).
+    // Closes the documents of forgotten files and answers one queued request, opening its
+    // PDF in this step; false when the queue was empty. Short of memory the request stays
+    // queued (true all the same).
     bool isci_adimi();
     size_t acik_belge_sayisi() const;
 
 private:
-    // One worker thread's own state. Every worker has its own open documents (a file asked
-    // for by two workers is opened by each), so workers never share a document.
+    // One worker thread's own state.
     struct Isci {
-        // This worker only: most recently used first, at most kAcikBelgeSiniri.
-        std::list<std::pair<std::u16string, std::unique_ptr<OnizlemeBelgesi>>> acik_belgeler;
         // Guarded by kilit_:
-        std::vector<std::u16string> kapatilacaklar;  // forgotten files to close before the next request
-        const IstekAnahtari* islenen = nullptr;      // the request being made unlocked, or null
-        bool islenen_unutuldu = false;               // its file was forgotten meanwhile
+        const IstekAnahtari* islenen = nullptr;  // the request being made unlocked, or null
+        bool islenen_unutuldu = false;           // its file was forgotten meanwhile
+    };
+
+    // A PDF open for every worker.
+    struct AcikBelge {
+        std::u16string yol;
+        std::shared_ptr<OnizlemeBelgesi> belge;
+    };
+
+    // A PDF being opened on a thread of its own.
+    struct Acilis {
+        std::u16string yol;
+        std::chrono::steady_clock::time_point baslangic;
+        bool bitti = false;      // its thread has nothing left to do but end
+        bool unutuldu = false;   // its file was forgotten meanwhile: the document is dropped
+        std::thread is_parcacigi;
     };
 
     struct OnbellekKaydi {
@@ -117,18 +137,32 @@ private:
     using AnahtarHaritasi = std::unordered_map<IstekAnahtari, int64_t, IstekAnahtariOzeti>;
 
     // ---- worker thread: everything here runs without the UI thread's state ---------
-    // What one step of the worker did: nothing to do, answered a request, or could not
-    // make room for an answer (the request stays queued).
-    enum class Adim { bos, cevaplandi, yer_yok };
+    // What one step of the worker did: nothing to do, answered a request, could not make
+    // room for an answer (the request stays queued), or every queued request waits on an
+    // opening.
+    enum class Adim { bos, cevaplandi, yer_yok, bekliyor };
     void isci_dongusu(Isci& isci);
     // Under `kilit` (held by `kilit_tutan`): closes forgotten documents, takes the newest
-    // request, answers it and posts once per batch. Throws nothing.
+    // request that can be answered now (beginning the openings it needs), answers it and
+    // posts once per batch. Throws nothing.
     Adim bir_istek_isle(Isci& isci, std::unique_lock<std::mutex>& kilit_tutan);
+    // The newest queued request that can be answered now, and its open document (null
+    // when it needs none or, stepped by hand, when it is to be opened in this step);
+    // begins the openings that requests newer than it need. istekler_.size() when none.
+    size_t istek_sec(std::shared_ptr<OnizlemeBelgesi>& belge);
     // Fills the answer of cevap.anahtar; every failure becomes its sentence (yedek_hata
     // when there is no memory even for the sentence).
-    void cevapla(Isci& isci, OnizlemeIsi& cevap, std::string yedek_hata) noexcept;
-    OnizlemeBelgesi& belge_getir(Isci& isci, const std::u16string& yol);
-    void kapatilacaklari_kapat(Isci& isci);  // under `kilit`
+    void cevapla(OnizlemeIsi& cevap, std::shared_ptr<OnizlemeBelgesi> belge, std::string yedek_hata) noexcept;
+    // Under `kilit`: the open document of the file, moved to the front; null when closed.
+    std::shared_ptr<OnizlemeBelgesi> acik_belge(const std::u16string& yol);
+    // Under `kilit`: adds an opened document at the front, dropping the least used.
+    void belge_ekle(const std::u16string& yol, std::shared_ptr<OnizlemeBelgesi> belge);
+    void acilis_baslat(const std::u16string& yol);  // under `kilit`; throws when no thread starts
+    void ac(std::list<Acilis>::iterator acilis);  // the opening's thread
+    // Under `kilit` (held by `kilit_tutan`), which it lets go meanwhile: closes the
+    // documents left to close.
+    void birakilacaklari_kapat(std::unique_lock<std::mutex>& kilit_tutan);
+    void biten_acilislari_topla();  // under `kilit`: joins the threads of finished openings
 
     // ---- UI thread ------------------------------------------------------------------
     // One thumbnail answer into the cache (or the failure into basarisizlar_); on an
@@ -139,16 +173,19 @@ private:
     void kaydi_sil(std::unordered_map<IstekAnahtari, OnbellekKaydi, IstekAnahtariOzeti>::iterator kayit);
 
     Haberci haber_ver_;
-    std::unique_ptr<OnizlemeKaynagi> kaynak_;  // workers only (and its durdur)
+    std::unique_ptr<OnizlemeKaynagi> kaynak_;  // workers and openings only (and its durdur)
+    const bool elle_;                          // stepped by hand: openings happen in the step
     std::vector<Isci> isciler_;                // as many as the source serves at once; one when stepped by hand
     std::vector<std::thread> is_parcaciklari_;  // one per worker, unless stepped by hand
-    // Workers opening a document at the same time: opening allocates heavily, and more
-    // openings side by side hold up each other's first thumbnail more than they gain.
-    std::counting_semaphore<> acma_sirasi_{kEsZamanliAcma};
 
     mutable std::mutex kilit_;
     std::condition_variable kosul_;
     // Guarded by kilit_:
+    std::list<AcikBelge> belgeler_;  // most recently used first, at most kAcikBelgeSiniri per worker, kEnFazlaAcikBelge in all
+    std::list<Acilis> acilislar_;
+    // Documents of forgotten or dropped files, closed by a worker outside the lock: the
+    // last user of a document closes it, which may wait on its helper.
+    std::vector<std::shared_ptr<OnizlemeBelgesi>> birakilacaklar_;
     std::deque<OnizlemeIstegi> istekler_;  // appended at the back, taken from the back
     AnahtarHaritasi damgalar_;             // frame of the last ask; -1 never goes stale
     std::vector<OnizlemeIsi> sonuclar_;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -74,7 +75,11 @@ bool hizli_ciz(PdfiumBelge& belge, int sayfa, int rot, SayfaGoruntusu& goruntu) 
     if (!belge.okuyucu) return false;
     SayfaOlgulari olgu;
     std::string veri;
-    if (!belge.okuyucu->sayfa_olgulari(sayfa, olgu, veri) || !hizli_yol_uygun(olgu)) return false;
+    {
+        // qpdf is not to be used from two threads at once; the decoding below may be.
+        std::lock_guard<std::mutex> tutan(belge.okuyucu_kilidi);
+        if (!belge.okuyucu->sayfa_olgulari(sayfa, olgu, veri) || !hizli_yol_uygun(olgu)) return false;
+    }
 
     const int donus = (olgu.donus * 90 + rot) % 360;
     const bool yan = donus == 90 || donus == 270;
@@ -120,6 +125,7 @@ std::unique_ptr<PdfiumBelge> pdf_ac(const std::u16string& yol, platform::PdfMoto
             // The engine refuses a PDF without pages; qpdf tells it from a damaged file.
             if (belge->okuyucu) return belge;
             break;
+        case platform::PdfAcmaSonucu::yuklenemedi: break;  // the engine gave up on the file
     }
     throw tov::Hata(ad + " okunamadı. Dosya bozuk veya PDF değil.");
 }

@@ -1,13 +1,15 @@
 #pragma once
 // PDF pages for previews: opening a file, page counts, page sizes and page pictures.
-// Everything here runs on the preview worker, the only caller. The engine starts with
-// the first open document and ends with the last, so there is no start or end call;
-// a document is closed by destroying its PdfiumBelge.
+// Everything here runs on the preview workers, which share an open document: its calls
+// may come from several of them at once. The engine starts with the first open document
+// and ends with the last, so there is no start or end call; a document is closed by
+// destroying its PdfiumBelge.
 
 #include "onizleme/sayfa_goruntusu.h"
 #include "platform/pdf_gorunum.h"
 
 #include <memory>
+#include <mutex>
 #include <string>
 
 class PdfOkuyucu;
@@ -17,6 +19,7 @@ struct PdfiumBelge {
     std::unique_ptr<platform::PdfGorunum> gorunum;  // the renderer's view of the file
     std::unique_ptr<PdfOkuyucu> okuyucu;            // qpdf on the same file, for the fast path; null
                                                     // when it cannot read it or counts other pages
+    std::mutex okuyucu_kilidi;                      // one thread at a time in okuyucu
     PdfiumBelge();
     ~PdfiumBelge();
 };
@@ -26,10 +29,10 @@ struct PdfiumBelge {
 //   "” önizleme için çok büyük (4 GB üstü)."    more than 4294967295 bytes
 //   "” şifreli olduğu için açılamadı."          needs a password (an empty one opens)
 //   "” okunamadı. Dosya bozuk veya PDF değil."  anything else
-// Never blocks, whatever the path names. A PDF without pages opens (count 0): the
-// engine refuses it, and qpdf, reading the same file, tells it from a damaged one. The
-// pages are drawn by the helper processes of `motor`; a file that stalls or crashes
-// the engine gets the first sentence.
+// Never blocks on the path itself, whatever it names; the engine's load waits up to its
+// deadline. A PDF without pages opens (count 0): the engine refuses it, and qpdf, reading
+// the same file, tells it from a damaged one. The pages are drawn by the helper
+// processes of `motor`; a file that stalls or crashes the engine gets the last sentence.
 std::unique_ptr<PdfiumBelge> pdf_ac(const std::u16string& yol,
                                     platform::PdfMotoru& motor = platform::PdfMotoru::ortak());
 

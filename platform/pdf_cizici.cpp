@@ -155,6 +155,12 @@ std::shared_ptr<PdfCizici> PdfMotoruDurumu::cizici_al(const std::shared_ptr<PdfM
     return yeni;
 }
 
+std::shared_ptr<PdfCizici> PdfMotoruDurumu::yeni_cizici(const std::shared_ptr<PdfMotoruDurumu>& kendisi) {
+    std::lock_guard<std::mutex> tutan(kilit);
+    if (durduruldu) return nullptr;
+    return PdfCizici::baslat(kendisi);
+}
+
 PdfMotoru::PdfMotoru(std::string cizici, PdfSureleri sureler) : durum_(std::make_shared<PdfMotoruDurumu>()) {
     durum_->cizici_yolu = cizici.empty() ? cizici_bul() : std::move(cizici);
     durum_->sureler = sureler;

@@ -27,8 +27,10 @@ public:
     PdfCizici(const PdfCizici&) = delete;
     PdfCizici& operator=(const PdfCizici&) = delete;
 
-    // Alive and owing no answer: nothing waits on its channel, not even its end.
+    // Alive and owing no answer: nothing waits on its channel, not even its end. Exact
+    // only under `cagri`, since a call under way owes its answer.
     bool hazir() const;
+    bool bitti() const { return bitti_; }  // killed (by bitir or durdur's reaping owner)
     // Kills and reaps the helper at once; its channel then fails every read and write.
     void bitir();
 
@@ -53,6 +55,9 @@ struct PdfMotoruDurumu {
     // The calling thread's helper, started when it has none or its helper died; null
     // after durdur or when no helper starts.
     std::shared_ptr<PdfCizici> cizici_al(const std::shared_ptr<PdfMotoruDurumu>& kendisi);
+    // A helper of its own for one document's first load, shared with no thread: a file
+    // the engine stalls on then holds up no other document. Null as cizici_al.
+    std::shared_ptr<PdfCizici> yeni_cizici(const std::shared_ptr<PdfMotoruDurumu>& kendisi);
 
     std::mutex kilit;
     // Guarded by kilit:

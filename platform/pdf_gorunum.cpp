@@ -4,11 +4,14 @@
 #include "platform/pdf_kanali.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -30,136 +33,250 @@ enum class Yukleme { acildi, sifreli, bozuk, basarisiz };
 // whole document few round trips, few enough not to hold up the first thumbnail.
 constexpr int32_t kBoyutGrubu = 32;
 
+// Helpers holding one document at most: as many as draw its pages side by side.
+constexpr size_t kEnFazlaYukleme = 4;
+
+// One helper holding the document under its number there.
+struct Yuklu {
+    std::shared_ptr<PdfCizici> cizici;
+    uint32_t no = 0;
+    bool kullaniliyor = false;  // a thread is calling it (under Ic::kilit)
+};
+
 }  // namespace
 
 struct PdfGorunum::Ic {
     int fd = -1;
     uint64_t boyut = 0;
     std::shared_ptr<PdfMotoruDurumu> motor;
-    std::shared_ptr<PdfCizici> cizici;  // the helper holding the document; null before ac
-    uint32_t no = 0;                    // the document's number in that helper
+    // Known since ac_bitir, never changed after:
     int32_t sayfa_adedi = 0;
-    bool sayfasiz = false;              // the engine refused the file: no pages, nothing to draw
-    bool gecersiz = false;              // a helper died on this document: every later call fails
-    std::vector<double> boyutlar;       // width and height of each page, once its run is asked for
-    std::vector<bool> olculen_gruplar;  // the runs of kBoyutGrubu pages asked for
-    std::vector<uint8_t> gelen;         // an answer's payload while it arrives
-    // Between ac_baslat and ac_bitir: the helper's call lock, held while the load's
-    // answer is owed, and the time it is due by.
+    bool sayfasiz = false;  // the engine refused the file: no pages, nothing to draw
+    // Between ac_baslat and ac_bitir: the first load, owed by a helper of its own whose
+    // call lock is held, and the time it is due by.
+    std::shared_ptr<Yuklu> ilk;
     std::unique_lock<std::mutex> yukleme_kilidi;
     kanal::Saat::time_point yukleme_sonu;
 
+    std::mutex kilit;
+    std::condition_variable bosaldi;  // a loading was given back
+    // Guarded by kilit:
+    bool gecersiz = false;  // a helper died on this document: every later call fails
+    std::vector<std::shared_ptr<Yuklu>> yukluler;
+    // The sizes of each run of pages the helper sent, keyed by the run's first page: the
+    // table grows with what really arrived, never with the count the helper claimed.
+    std::unordered_map<int32_t, std::array<double, 2 * kBoyutGrubu>> olculer;
+
     ~Ic() {
         if (yukleme_kilidi.owns_lock()) {
-            cizici->bitir();  // the load's answer was never read: no one else may get it
+            ilk->cizici->bitir();  // the load's answer was never read: no one else may get it
             yukleme_kilidi.unlock();
         }
-        if (cizici && cizici->hazir()) {
-            std::lock_guard<std::mutex> tutan(cizici->cagri);
-            const kanal::Istek istek{kanal::Tur::kapat, no};
-            kanal::yaz(cizici->kanal(), &istek, sizeof istek);  // no answer; a dead helper is fine
+        for (const std::shared_ptr<Yuklu>& y : yukluler) {
+            std::lock_guard<std::mutex> tutan(y->cizici->cagri);
+            if (!y->cizici->hazir()) continue;
+            const kanal::Istek istek{kanal::Tur::kapat, y->no};
+            kanal::yaz(y->cizici->kanal(), &istek, sizeof istek);  // no answer; a dead helper is fine
         }
-        cizici.reset();
+        yukluler.clear();
         if (fd >= 0) ::close(fd);
     }
 
     // One request and its answer within `sure`, under the helper's call lock (held by the
     // caller). The payload, into `gelen`, must be `beklenen` bytes when durum is 1 and
     // empty otherwise. Anything late, broken or out of place kills the helper: false.
-    bool sor(const kanal::Istek& istek, int tasinan, std::chrono::milliseconds sure, kanal::Cevap& cevap,
-             size_t beklenen) {
+    static bool sor(PdfCizici& cizici, const kanal::Istek& istek, int tasinan, std::chrono::milliseconds sure,
+                    kanal::Cevap& cevap, size_t beklenen, std::vector<uint8_t>& gelen) {
         const auto son = kanal::Saat::now() + sure;
-        if (!kanal::yaz(cizici->kanal(), &istek, sizeof istek, tasinan)) {
-            cizici->bitir();
+        if (!kanal::yaz(cizici.kanal(), &istek, sizeof istek, tasinan)) {
+            cizici.bitir();
             return false;
         }
-        return cevap_al(istek, son, cevap, beklenen);
+        return cevap_al(cizici, istek, son, cevap, beklenen, gelen);
     }
 
     // The answer to `istek`, sent already, as sor reads it.
-    bool cevap_al(const kanal::Istek& istek, kanal::Saat::time_point son, kanal::Cevap& cevap, size_t beklenen) {
-        bool yerinde = kanal::oku(cizici->kanal(), &cevap, sizeof cevap, son) && cevap.tur == istek.tur &&
+    static bool cevap_al(PdfCizici& cizici, const kanal::Istek& istek, kanal::Saat::time_point son,
+                         kanal::Cevap& cevap, size_t beklenen, std::vector<uint8_t>& gelen) {
+        bool yerinde = kanal::oku(cizici.kanal(), &cevap, sizeof cevap, son) && cevap.tur == istek.tur &&
                        cevap.belge == istek.belge && cevap.uzunluk == (cevap.durum == 1 ? beklenen : 0);
         if (yerinde && cevap.uzunluk > 0) {
             gelen.resize(cevap.uzunluk);
-            yerinde = kanal::oku(cizici->kanal(), gelen.data(), cevap.uzunluk, son);
+            yerinde = kanal::oku(cizici.kanal(), gelen.data(), cevap.uzunluk, son);
         }
-        if (!yerinde) cizici->bitir();
+        if (!yerinde) cizici.bitir();
         return yerinde;
     }
 
-    // Loads the document into the calling thread's helper, starting one when needed.
-    Yukleme yukle() { return yukleme_iste() ? yukleme_sonucu() : Yukleme::basarisiz; }
-
-    // The first half of yukle: the document is handed to the helper, whose call lock is
-    // then kept until yukleme_sonucu.
-    bool yukleme_iste() {
-        cizici = motor->cizici_al(motor);
-        if (!cizici) return false;
-        std::unique_lock<std::mutex> tutan(cizici->cagri);
-        no = cizici->yeni_belge_no();
+    // Hands the document to `y`'s helper, whose call lock the caller holds; false when
+    // the helper is gone.
+    bool yukleme_iste(Yuklu& y) {
+        y.no = y.cizici->yeni_belge_no();
         yukleme_sonu = kanal::Saat::now() + motor->sureler.acma;
-        const kanal::Istek istek{kanal::Tur::ac, no, 0, 0, 0, 0, boyut};
-        if (!kanal::yaz(cizici->kanal(), &istek, sizeof istek, fd)) {
-            cizici->bitir();
+        const kanal::Istek istek{kanal::Tur::ac, y.no, 0, 0, 0, 0, boyut};
+        if (!kanal::yaz(y.cizici->kanal(), &istek, sizeof istek, fd)) {
+            y.cizici->bitir();
             return false;
         }
-        yukleme_kilidi = std::move(tutan);
         return true;
     }
 
-    Yukleme yukleme_sonucu() {
-        const std::unique_lock<std::mutex> tutan = std::move(yukleme_kilidi);
+    // The load's answer, due by yukleme_sonu.
+    Yukleme yukleme_sonucu(Yuklu& y, int32_t& adet) {
         kanal::Cevap cevap{};
-        if (!cevap_al({kanal::Tur::ac, no}, yukleme_sonu, cevap, 0)) return Yukleme::basarisiz;
+        std::vector<uint8_t> bos;
+        if (!cevap_al(*y.cizici, {kanal::Tur::ac, y.no}, yukleme_sonu, cevap, 0, bos)) return Yukleme::basarisiz;
         switch (static_cast<PdfAcmaSonucu>(cevap.durum)) {
             case PdfAcmaSonucu::acildi:
                 if (cevap.sayfa_adedi < 0 || cevap.sayfa_adedi > kEnFazlaSayfa) break;
-                sayfa_adedi = cevap.sayfa_adedi;
+                adet = cevap.sayfa_adedi;
                 return Yukleme::acildi;
             case PdfAcmaSonucu::sifreli: return Yukleme::sifreli;
             case PdfAcmaSonucu::bozuk: return Yukleme::bozuk;
             default: break;
         }
-        cizici->bitir();
+        y.cizici->bitir();
         return Yukleme::basarisiz;
     }
 
-    // A usable helper with the document loaded: when the helper died under another
-    // document, this one goes into a fresh helper, unnoticed unless that load fails too.
-    bool hazirla() {
-        if (gecersiz) return false;
-        if (!cizici->hazir() && yukle() != Yukleme::acildi) gecersiz = true;
-        return !gecersiz;
+    // A loading of the document for the calling thread alone, until birak: a free one,
+    // else one more in the thread's own helper (loaded now), else the first to be given
+    // back. Null when the document is failed or no helper can be had.
+    std::shared_ptr<Yuklu> yuklu_al() {
+        std::unique_lock<std::mutex> tutan(kilit);
+        return yuklu_al_kilitli(tutan);
     }
 
-    // The sizes of the run of pages holding `sayfa`; false when the helper failed.
-    bool grubu_olc(int32_t sayfa) {
-        const int32_t grup = sayfa / kBoyutGrubu;
-        if (olculen_gruplar.empty()) {
-            olculen_gruplar.assign(static_cast<size_t>((sayfa_adedi + kBoyutGrubu - 1) / kBoyutGrubu), false);
-            boyutlar.assign(static_cast<size_t>(sayfa_adedi) * 2, 0.0);
+    std::shared_ptr<Yuklu> yuklu_al_kilitli(std::unique_lock<std::mutex>& tutan) {
+        std::shared_ptr<PdfCizici> kendi;  // the calling thread's helper, once asked for
+        for (;;) {
+            if (gecersiz) return nullptr;
+            std::erase_if(yukluler, [](const auto& y) { return !y->kullaniliyor && y->cizici->bitti(); });
+            for (const std::shared_ptr<Yuklu>& y : yukluler) {
+                if (!y->kullaniliyor) {
+                    y->kullaniliyor = true;
+                    return y;
+                }
+            }
+            const bool kendinde = kendi && std::any_of(yukluler.begin(), yukluler.end(),
+                                                       [&](const auto& y) { return y->cizici == kendi; });
+            if (yukluler.size() < kEnFazlaYukleme && !kendinde) {
+                if (kendi) break;
+                tutan.unlock();
+                kendi = motor->cizici_al(motor);  // the motor's lock is never taken under ours
+                tutan.lock();
+                if (!kendi) {
+                    gecersiz = true;
+                    return nullptr;
+                }
+                continue;
+            }
+            bosaldi.wait(tutan);
         }
-        if (olculen_gruplar[static_cast<size_t>(grup)]) return true;
-        if (!hazirla()) return false;
-        const int32_t ilk = grup * kBoyutGrubu, adet = std::min(kBoyutGrubu, sayfa_adedi - ilk);
-        std::lock_guard<std::mutex> tutan(cizici->cagri);
-        kanal::Cevap cevap{};
+        auto y = std::make_shared<Yuklu>();
+        y->cizici = std::move(kendi);
+        y->kullaniliyor = true;
+        yukluler.push_back(y);
+        tutan.unlock();
+        bool yuklendi = false, olu = false;
+        {
+            std::unique_lock<std::mutex> cagri(y->cizici->cagri);
+            int32_t adet = -1;
+            olu = !y->cizici->hazir();  // died under another document: not this one's fault
+            if (olu) {
+                y->cizici->bitir();
+            } else if (yukleme_iste(*y)) {
+                const Yukleme sonuc = yukleme_sonucu(*y, adet);
+                yuklendi = sonuc == Yukleme::acildi && adet == sayfa_adedi;
+                if (sonuc == Yukleme::acildi && !yuklendi) y->cizici->bitir();
+            }
+        }
+        tutan.lock();
+        if (yuklendi) return y;
+        std::erase(yukluler, y);
+        bosaldi.notify_all();
+        if (olu) return yuklu_al_kilitli(tutan);
+        // Late, crashed, or loading otherwise than the first time: the document's fault.
+        gecersiz = true;
+        return nullptr;
+    }
+
+    void birak(const std::shared_ptr<Yuklu>& y) {
+        std::lock_guard<std::mutex> tutan(kilit);
+        y->kullaniliyor = false;
+        bosaldi.notify_one();
+    }
+
+    // One call to the document in some helper holding it, as `cagir` makes it under that
+    // helper's call lock; `cagir` gives false when the call killed the helper. A helper
+    // found dead before the call (killed under another document) is dropped and the call
+    // goes to another. False when the document is failed or the call failed.
+    template <typename Cagri>
+    bool cagir(Cagri&& cagri) {
+        for (;;) {
+            const std::shared_ptr<Yuklu> y = yuklu_al();
+            if (!y) return false;
+            bool sonuc = false, yapildi = false;
+            {
+                std::lock_guard<std::mutex> tutan(y->cizici->cagri);
+                if (y->cizici->hazir()) {
+                    yapildi = true;
+                    sonuc = cagri(*y);
+                } else {
+                    y->cizici->bitir();
+                }
+            }
+            if (yapildi && !sonuc && y->cizici->bitti()) {
+                std::lock_guard<std::mutex> tutan(kilit);
+                gecersiz = true;
+            }
+            birak(y);
+            if (yapildi) return sonuc;
+        }
+    }
+
+    // The sizes of the run of pages starting at `ilk_sayfa`; false when the helper failed.
+    bool grubu_olc(int32_t ilk_sayfa, std::array<double, 2 * kBoyutGrubu>& hedef) {
+        {
+            std::lock_guard<std::mutex> tutan(kilit);
+            if (const auto bulunan = olculer.find(ilk_sayfa); bulunan != olculer.end()) {
+                hedef = bulunan->second;
+                return true;
+            }
+        }
+        const int32_t adet = std::min(kBoyutGrubu, sayfa_adedi - ilk_sayfa);
         const size_t bayt = static_cast<size_t>(adet) * 2 * sizeof(double);
-        if (!sor({kanal::Tur::boyutlar, no, ilk, adet}, -1, motor->sureler.acma, cevap, bayt) || cevap.durum != 1) {
-            if (cevap.durum != 0) cizici->bitir();
-            gecersiz = true;
+        std::vector<uint8_t> gelen;
+        bool cevapsiz = false;
+        const bool olculdu = cagir([&](Yuklu& y) {
+            kanal::Cevap cevap{};
+            if (!sor(*y.cizici, {kanal::Tur::boyutlar, y.no, ilk_sayfa, adet}, -1, motor->sureler.acma, cevap, bayt,
+                     gelen)) {
+                return false;
+            }
+            if (cevap.durum == 1) return true;
+            if (cevap.durum != 0) y.cizici->bitir();
+            cevapsiz = true;
+            return false;
+        });
+        if (!olculdu) {
+            if (cevapsiz) {
+                std::lock_guard<std::mutex> tutan(kilit);
+                gecersiz = true;
+            }
             return false;
         }
-        std::memcpy(&boyutlar[static_cast<size_t>(ilk) * 2], gelen.data(), bayt);
-        for (size_t i = static_cast<size_t>(ilk) * 2; i < static_cast<size_t>(ilk + adet) * 2; i += 2) {
-            double& w = boyutlar[i];
-            double& h = boyutlar[i + 1];
-            const bool olculdu =
+        hedef.fill(0);
+        std::memcpy(hedef.data(), gelen.data(), bayt);
+        for (size_t i = 0; i < static_cast<size_t>(adet) * 2; i += 2) {
+            double& w = hedef[i];
+            double& h = hedef[i + 1];
+            const bool yerinde =
                 std::isfinite(w) && std::isfinite(h) && w > 0 && h > 0 && w < kEnBuyukKenar && h < kEnBuyukKenar;
-            if (!olculdu) w = h = 0;
+            if (!yerinde) w = h = 0;
         }
-        olculen_gruplar[static_cast<size_t>(grup)] = true;
+        std::lock_guard<std::mutex> tutan(kilit);
+        olculer.emplace(ilk_sayfa, hedef);
         return true;
     }
 };
@@ -190,21 +307,33 @@ std::unique_ptr<PdfGorunum> PdfGorunum::ac_baslat(const std::string& yol, PdfAcm
         sonuc = PdfAcmaSonucu::cok_buyuk;
         return nullptr;
     }
-    ic.gecersiz = !ic.yukleme_iste();
+    ic.ilk = std::make_shared<Yuklu>();
+    ic.ilk->cizici = ic.motor->yeni_cizici(ic.motor);
+    if (ic.ilk->cizici) {
+        std::unique_lock<std::mutex> tutan(ic.ilk->cizici->cagri);
+        if (ic.yukleme_iste(*ic.ilk)) ic.yukleme_kilidi = std::move(tutan);
+    }
     sonuc = PdfAcmaSonucu::acildi;
     return g;
 }
 
 PdfAcmaSonucu PdfGorunum::ac_bitir() {
     Ic& ic = *ic_;
-    switch (ic.gecersiz ? Yukleme::basarisiz : ic.yukleme_sonucu()) {
-        case Yukleme::acildi: return PdfAcmaSonucu::acildi;
+    const std::shared_ptr<Yuklu> ilk = std::move(ic.ilk);
+    if (!ic.yukleme_kilidi.owns_lock()) {
+        // No helper started (the motor is stopped), or it died before it had the file.
+        ic.gecersiz = true;
+        return ilk->cizici ? PdfAcmaSonucu::yuklenemedi : PdfAcmaSonucu::acilamadi;
+    }
+    const std::unique_lock<std::mutex> tutan = std::move(ic.yukleme_kilidi);
+    switch (ic.yukleme_sonucu(*ilk, ic.sayfa_adedi)) {
+        case Yukleme::acildi: ic.yukluler.push_back(ilk); return PdfAcmaSonucu::acildi;
         case Yukleme::bozuk: ic.sayfasiz = true; return PdfAcmaSonucu::bozuk;
         case Yukleme::sifreli: ic.gecersiz = true; return PdfAcmaSonucu::sifreli;
         case Yukleme::basarisiz: break;
     }
     ic.gecersiz = true;
-    return PdfAcmaSonucu::acilamadi;
+    return PdfAcmaSonucu::yuklenemedi;
 }
 
 int PdfGorunum::sayfa_sayisi() const { return ic_->sayfa_adedi; }
@@ -212,27 +341,31 @@ int PdfGorunum::sayfa_sayisi() const { return ic_->sayfa_adedi; }
 void PdfGorunum::sayfa_boyutu(int sayfa, double& genislik, double& yukseklik) const {
     genislik = 0;
     yukseklik = 0;
-    if (sayfa < 0 || sayfa >= sayfa_sayisi() || !ic_->grubu_olc(sayfa)) return;
-    genislik = ic_->boyutlar[static_cast<size_t>(sayfa) * 2];
-    yukseklik = ic_->boyutlar[static_cast<size_t>(sayfa) * 2 + 1];
+    std::array<double, 2 * kBoyutGrubu> grup{};
+    if (sayfa < 0 || sayfa >= sayfa_sayisi() || !ic_->grubu_olc(sayfa / kBoyutGrubu * kBoyutGrubu, grup)) return;
+    genislik = grup[static_cast<size_t>(sayfa % kBoyutGrubu) * 2];
+    yukseklik = grup[static_cast<size_t>(sayfa % kBoyutGrubu) * 2 + 1];
 }
 
 bool PdfGorunum::ciz(int sayfa, int genislik, int yukseklik, int ceyrek, uint8_t* bgra) const {
     Ic& ic = *ic_;
-    if (ic.sayfasiz || sayfa < 0 || sayfa >= sayfa_sayisi() || genislik <= 0 || yukseklik <= 0 || !ic.hazirla()) {
-        return false;
-    }
+    if (ic.sayfasiz || sayfa < 0 || sayfa >= sayfa_sayisi() || genislik <= 0 || yukseklik <= 0) return false;
     const size_t bayt = static_cast<size_t>(genislik) * static_cast<size_t>(yukseklik) * 4;
-    std::lock_guard<std::mutex> tutan(ic.cizici->cagri);
-    kanal::Cevap cevap{};
-    const kanal::Istek istek{kanal::Tur::ciz, ic.no, sayfa, genislik, yukseklik, ((ceyrek % 4) + 4) % 4, 0};
-    if (!ic.sor(istek, -1, ic.motor->sureler.cizim, cevap, bayt) || (cevap.durum != 0 && cevap.durum != 1)) {
-        ic.cizici->bitir();
-        ic.gecersiz = true;
-        return false;
-    }
-    if (cevap.durum == 0) return false;  // the engine could not draw the page; the helper is fine
-    std::memcpy(bgra, ic.gelen.data(), bayt);
+    std::vector<uint8_t> gelen;
+    bool cizildi = false;
+    ic.cagir([&](Yuklu& y) {
+        kanal::Cevap cevap{};
+        const kanal::Istek istek{kanal::Tur::ciz, y.no, sayfa, genislik, yukseklik, ((ceyrek % 4) + 4) % 4, 0};
+        if (!Ic::sor(*y.cizici, istek, -1, ic.motor->sureler.cizim, cevap, bayt, gelen) ||
+            (cevap.durum != 0 && cevap.durum != 1)) {
+            y.cizici->bitir();
+            return false;
+        }
+        cizildi = cevap.durum == 1;  // 0: the engine could not draw the page; the helper is fine
+        return true;
+    });
+    if (!cizildi) return false;
+    std::memcpy(bgra, gelen.data(), bayt);
     for (size_t i = 3; i < bayt; i += 4) bgra[i] = 255;  // whatever the helper sent
     return true;
 }

@@ -1,15 +1,17 @@
 #pragma once
 // A PDF opened for previews: page count, page sizes and page pictures, drawn by the PDF
-// engine. The engine runs in a helper process (pdf-tovuske-cizici), one per thread that
-// opens documents, started with that thread's first document and ended with its last;
-// there is nothing to start or end by hand. The helper reads the file only through
-// positioned reads on a descriptor of our own, so the file stays free for other programs
-// to write, rename or delete, and the same reads serve a second reader of the file (see
-// oku). Every call to the helper has a deadline: a helper that is late, crashes or
-// answers nonsense is killed, the call fails as a refused file or page does, the view
-// fails every later call, and the thread's next document gets a fresh helper (other
-// documents of the killed helper are loaded again there, unnoticed).
-// One thread at a time may use a PdfGorunum.
+// engine. The engine runs in helper processes (pdf-tovuske-cizici): a document is first
+// loaded in a helper of its own, so that a file the engine stalls on holds up nothing
+// else, and is loaded into the helper of each further thread that draws it while the
+// helpers holding it are busy (up to four); a thread's helper starts with its first such
+// document and ends with its last. There is nothing to start or end by hand. The helpers
+// read the file only through positioned reads on a descriptor of our own, so the file
+// stays free for other programs to write, rename or delete, and the same reads serve a
+// second reader of the file (see oku). Every call to a helper has a deadline: a helper
+// that is late, crashes or answers nonsense is killed, the call fails as a refused file
+// or page does, the view fails every later call, and other documents of the killed
+// helper are served by their other helpers or loaded again, unnoticed.
+// Several threads may use a PdfGorunum at once, except ac_baslat and ac_bitir.
 
 #include <chrono>
 #include <cstddef>
@@ -58,6 +60,7 @@ enum class PdfAcmaSonucu {
     cok_buyuk,  // larger than 4294967295 bytes
     sifreli,    // needs a password (an empty user password opens)
     bozuk,      // anything else the engine refuses; the file stays open for another reader
+    yuklenemedi,  // the engine gave up on it: not loaded in time, or its helper crashed on it
 };
 
 class PdfGorunum {
@@ -66,7 +69,7 @@ public:
     // unless `sonuc` is acildi or bozuk; after bozuk the view has no pages and draws
     // nothing, but oku still reads the file (the engine refuses a PDF without pages,
     // which another reader may tell apart from a damaged file). A helper that does not
-    // load the file in time (or crashes on it) gives acilamadi.
+    // load the file in time (or crashes on it) gives yuklenemedi.
     static std::unique_ptr<PdfGorunum> ac(const std::string& yol, PdfAcmaSonucu& sonuc,
                                           PdfMotoru& motor = PdfMotoru::ortak());
     // ac in two steps, so that another reader can read the file (boyut, oku) while the

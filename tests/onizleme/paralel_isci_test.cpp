@@ -1,5 +1,5 @@
 // A source that serves several workers at once gets that many: their drawings run side
-// by side, each worker on documents of its own, and forgetting a file closes it in all.
+// by side on the one document they share, and forgetting the file closes it.
 #include "onizleme/onizleme_servisi.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +68,7 @@ TEST(OnizlemeServisiIsciler, YanYanaCizerUnutHepsindeKapatir) {
         servis.sayfa_onizleme(u"/a.pdf", 0, 64);
         servis.sayfa_onizleme(u"/a.pdf", 1, 64);
         const auto son = std::chrono::steady_clock::now() + 20s;
-        while (servis.bekleyen_sayisi() > 0 || o.acik < 2) {
+        while (servis.bekleyen_sayisi() > 0 || o.acik < 1) {
             ASSERT_LT(std::chrono::steady_clock::now(), son);
             std::this_thread::sleep_for(1ms);
         }
@@ -77,7 +77,7 @@ TEST(OnizlemeServisiIsciler, YanYanaCizerUnutHepsindeKapatir) {
             o.kosul.wait_for(tutan, 20s, [&] { return o.en_cok >= 2 && o.anda == 0; });
             EXPECT_EQ(o.en_cok, 2);
         }
-        EXPECT_EQ(o.acik, 2);  // each worker opened the file for itself
+        EXPECT_EQ(o.acik, 1);  // opened once for both
         servis.unut(u"/a.pdf");
         while (o.acik > 0) {
             ASSERT_LT(std::chrono::steady_clock::now(), son);

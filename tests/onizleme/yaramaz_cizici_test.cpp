@@ -13,6 +13,8 @@
 
 #include <chrono>
 #include <fstream>
+#include <map>
+#include <vector>
 #include <thread>
 
 namespace {
@@ -84,4 +86,51 @@ TEST(YaramazCizici, AsiliCiziciKapanisiBekletmez) {
     }
     EXPECT_LT(Saat::now() - bas, 1s);
     EXPECT_TRUE(ortak::cocuk_surecler().empty());
+}
+
+// Eight files in a list, four of them ones the engine never finishes loading: the good
+// ones get their facts and first thumbnail as if the others were not there, well within
+// one loading deadline, and the stalled ones are all marked damaged at about the same
+// deadline, not one after another.
+TEST(YaramazCizici, AsiliDosyalarDigerleriniBekletmez) {
+    ortak::GeciciKlasor klasor;
+    std::vector<std::u16string> iyiler, asililar;
+    for (int i = 0; i < 4; ++i) {
+        const std::string asili = "asili" + std::to_string(i) + ".pdf", iyi = "iyi" + std::to_string(i) + ".pdf";
+        yaz(klasor / asili, "ASILI");
+        yaz(klasor / iyi, "IYI");
+        asililar.push_back(tov::genislet(klasor / asili));
+        iyiler.push_back(tov::genislet(klasor / iyi));
+    }
+    const auto sure = 3s;
+    ui::Baglam baglam;
+    hedef_ver(baglam);
+    OnizlemeServisi servis([] {}, gercek_kaynak(std::make_unique<platform::PdfMotoru>(
+                                      ortak::sahte_cizici(), platform::PdfSureleri{sure, sure})));
+    const auto bas = Saat::now();
+    std::map<std::u16string, Saat::duration> bitenler;
+    while (bitenler.size() < 8 && Saat::now() - bas < 4 * sure) {
+        servis.kare_basi(baglam);
+        // As the merge list asks: the facts of every row, and the thumbnail of a good one.
+        for (int i = 0; i < 8; ++i) {
+            const std::u16string& yol = i % 2 ? iyiler[i / 2] : asililar[i / 2];
+            const BelgeBilgisi& bilgi = servis.belge_bilgisi(yol);
+            if (bitenler.count(yol) != 0 || !bilgi.hazir) continue;
+            if (!bilgi.hata.empty() || servis.sayfa_onizleme(yol, 0, 64) != nullptr) {
+                bitenler[yol] = Saat::now() - bas;
+            }
+        }
+        std::this_thread::sleep_for(2ms);
+        servis.sonuclari_al(baglam);
+    }
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_EQ(bitenler.count(iyiler[i]), 1u);
+        EXPECT_LT(bitenler[iyiler[i]], sure / 2);
+        EXPECT_TRUE(servis.belge_bilgisi(iyiler[i]).hata.empty());
+        ASSERT_EQ(bitenler.count(asililar[i]), 1u);
+        EXPECT_GE(bitenler[asililar[i]], sure);
+        EXPECT_LT(bitenler[asililar[i]], sure + sure / 2);
+        EXPECT_EQ(servis.belge_bilgisi(asililar[i]).hata,
+                  "“asili" + std::to_string(i) + ".pdf” okunamadı. Dosya bozuk veya PDF değil.");
+    }
 }

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -119,8 +120,8 @@ TEST(PdfCizici, AcanIsParcacigindanUzunYasar) {
 }
 
 // A helper that never answers, crashes or answers garbage, at opening or at drawing:
-// that call fails as a refused file or page does, the document stays failed, and the
-// next file (and a file opened before) is served by a fresh helper.
+// that call fails as a refused file or page does, the document stays failed, a file
+// opened before keeps its own helper untouched, and the next file gets one of its own.
 TEST(PdfCizici, YaramazCiziciSonrakiDosyayiEtkilemez) {
     ortak::GeciciKlasor klasor;
     yaz(klasor / "iyi.pdf", "IYI");
@@ -137,12 +138,13 @@ TEST(PdfCizici, YaramazCiziciSonrakiDosyayiEtkilemez) {
         if (cizimde) {
             ASSERT_EQ(sonuc, platform::PdfAcmaSonucu::acildi);
             EXPECT_TRUE(ciz(*kotu, 0).empty());
-            EXPECT_TRUE(ortak::cocuk_surecler().empty());  // killed and reaped
-            EXPECT_TRUE(ciz(*kotu, 1).empty());            // failed for good, without a new helper
-            EXPECT_TRUE(ortak::cocuk_surecler().empty());
+            EXPECT_EQ(ortak::cocuk_surecler().size(), 1u);  // killed and reaped; the earlier file's stays
+            EXPECT_TRUE(ciz(*kotu, 1).empty());             // failed for good, without a new helper
+            EXPECT_EQ(ortak::cocuk_surecler().size(), 1u);
         } else {
-            EXPECT_EQ(sonuc, platform::PdfAcmaSonucu::acilamadi);
+            EXPECT_EQ(sonuc, platform::PdfAcmaSonucu::yuklenemedi);
             EXPECT_EQ(kotu, nullptr);
+            EXPECT_EQ(ortak::cocuk_surecler().size(), 1u);
         }
 
         auto sonraki = ac(klasor / "iyi.pdf", sonuc, motor);
@@ -152,7 +154,7 @@ TEST(PdfCizici, YaramazCiziciSonrakiDosyayiEtkilemez) {
         EXPECT_EQ(resim[0], 0x80);
         EXPECT_EQ(resim[3], 255);
         EXPECT_FALSE(ciz(*onceki, 0).empty());
-        EXPECT_EQ(ortak::cocuk_surecler().size(), 1u);
+        EXPECT_EQ(ortak::cocuk_surecler().size(), 2u);  // one for each open file
     }
     EXPECT_TRUE(ortak::cocuk_surecler().empty());
 }
@@ -201,4 +203,28 @@ TEST(PdfCizici, IkiAdimdaAcma) {
     EXPECT_FALSE(ciz(*g, 1).empty());  // in a fresh helper, as the answer was never read
     g.reset();
     EXPECT_TRUE(ortak::cocuk_surecler().empty());
+}
+
+// A helper claiming the most pages it may costs only the sizes it really sends: the
+// page table does not grow with the claim (16,777,216 pages would be 256 MiB of sizes).
+TEST(PdfCizici, SayfaTablosuGelenleBuyur) {
+    ortak::GeciciKlasor klasor;
+    yaz(klasor / "cok.pdf", "COK_SAYFALI");
+    platform::PdfMotoru motor(ortak::sahte_cizici(), kKisaSureler);
+    const auto kullanilan = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return m.uordblks + m.hblkhd;
+    };
+    const size_t onceki = kullanilan();
+    platform::PdfAcmaSonucu sonuc{};
+    auto g = ac(klasor / "cok.pdf", sonuc, motor);
+    ASSERT_EQ(sonuc, platform::PdfAcmaSonucu::acildi);
+    ASSERT_EQ(g->sayfa_sayisi(), 1 << 24);
+    for (const int sayfa : {0, (1 << 24) - 1}) {
+        double w = 0, h = 0;
+        g->sayfa_boyutu(sayfa, w, h);
+        EXPECT_DOUBLE_EQ(w, 100);
+        EXPECT_DOUBLE_EQ(h, 200);
+    }
+    EXPECT_LT(kullanilan() - std::min(onceki, kullanilan()), size_t{1} << 20);
 }

@@ -4,6 +4,7 @@
 //   ASILI / CIZIMDE_ASILI   never answer
 //   COKEN / CIZIMDE_COKEN   crash
 //   BOZUK / CIZIMDE_BOZUK   answer garbage
+// and "COK_SAYFALI" files open claiming 16,777,216 pages, and measure as "IYI" ones do.
 #include "platform/pdf_kanali.h"
 
 #include <cstdlib>
@@ -51,7 +52,7 @@ int main() {
             kelime = kelime.substr(0, kelime.find_first_of(" \n"));
             kelimeler[istek.belge] = kelime;
             yaramazlik(kelime, "", istek);
-            yanit({kanal::Tur::ac, istek.belge, 0, 2, 0});
+            yanit({kanal::Tur::ac, istek.belge, 0, kelime == "COK_SAYFALI" ? 1 << 24 : 2, 0});
         } else if (istek.tur == kanal::Tur::boyutlar) {
             std::vector<double> olculer;
             for (int i = 0; i < istek.genislik; ++i) olculer.insert(olculer.end(), {100.0, 200.0});
