@@ -72,12 +72,20 @@ void jpeg_ornekle(const std::vector<uint8_t>& ornekler, int32_t sw, int32_t sh, 
 // (nothing drawn) when the page does not qualify or the JPEG does not decode as the
 // page's colour space says.
 bool hizli_ciz(PdfiumBelge& belge, int sayfa, int rot, SayfaGoruntusu& goruntu) {
-    if (!belge.okuyucu) return false;
     SayfaOlgulari olgu;
     std::string veri;
     {
         // qpdf is not to be used from two threads at once; the decoding below may be.
         std::lock_guard<std::mutex> tutan(belge.okuyucu_kilidi);
+        if (!belge.okuyucu_denendi) {
+            belge.okuyucu_denendi = true;
+            if (PdfOkuyucu::jpeg_olabilir(*belge.gorunum)) belge.okuyucu = PdfOkuyucu::ac(*belge.gorunum);
+            // Page facts by index hold only when both count the same pages.
+            if (belge.okuyucu && belge.okuyucu->sayfa_adedi() != belge.gorunum->sayfa_sayisi()) {
+                belge.okuyucu.reset();
+            }
+        }
+        if (!belge.okuyucu) return false;
         if (!belge.okuyucu->sayfa_olgulari(sayfa, olgu, veri) || !hizli_yol_uygun(olgu)) return false;
     }
 
@@ -106,16 +114,7 @@ std::unique_ptr<PdfiumBelge> pdf_ac(const std::u16string& yol, platform::PdfMoto
     platform::PdfAcmaSonucu sonuc = platform::PdfAcmaSonucu::acilamadi;
     auto belge = std::make_unique<PdfiumBelge>();
     belge->gorunum = platform::PdfGorunum::ac_baslat(tov::daralt(yol), sonuc, motor);
-    if (belge->gorunum) {
-        // qpdf reads the file while the engine loads it: the fast path needs it, and a
-        // file the engine refuses may be a PDF without pages.
-        belge->okuyucu = PdfOkuyucu::ac(*belge->gorunum);
-        sonuc = belge->gorunum->ac_bitir();
-        // Page facts by index hold only when both count the same pages.
-        if (belge->okuyucu && belge->okuyucu->sayfa_adedi() != belge->gorunum->sayfa_sayisi()) {
-            belge->okuyucu.reset();
-        }
-    }
+    if (belge->gorunum) sonuc = belge->gorunum->ac_bitir();
     switch (sonuc) {
         case platform::PdfAcmaSonucu::acildi: return belge;
         case platform::PdfAcmaSonucu::acilamadi: throw tov::Hata(ad + " açılamadı.");
@@ -123,7 +122,10 @@ std::unique_ptr<PdfiumBelge> pdf_ac(const std::u16string& yol, platform::PdfMoto
         case platform::PdfAcmaSonucu::sifreli: throw tov::Hata(ad + " şifreli olduğu için açılamadı.");
         case platform::PdfAcmaSonucu::bozuk:
             // The engine refuses a PDF without pages; qpdf tells it from a damaged file.
-            if (belge->okuyucu) return belge;
+            if (const auto okuyucu = PdfOkuyucu::ac(*belge->gorunum); okuyucu && okuyucu->sayfa_adedi() == 0) {
+                belge->okuyucu_denendi = true;  // no pages: nothing to draw
+                return belge;
+            }
             break;
         case platform::PdfAcmaSonucu::yuklenemedi: break;  // the engine gave up on the file
     }

@@ -17,9 +17,12 @@ class PdfOkuyucu;
 // One PDF opened for previews, owned by the worker's list of open documents.
 struct PdfiumBelge {
     std::unique_ptr<platform::PdfGorunum> gorunum;  // the renderer's view of the file
-    std::unique_ptr<PdfOkuyucu> okuyucu;            // qpdf on the same file, for the fast path; null
-                                                    // when it cannot read it or counts other pages
-    std::mutex okuyucu_kilidi;                      // one thread at a time in okuyucu
+    // qpdf on the same file, for the fast path, opened with the first page drawn and only
+    // when the file holds a JPEG; null when it cannot read it or counts other pages. Under
+    // okuyucu_kilidi, one thread at a time.
+    std::unique_ptr<PdfOkuyucu> okuyucu;
+    bool okuyucu_denendi = false;
+    std::mutex okuyucu_kilidi;
     PdfiumBelge();
     ~PdfiumBelge();
 };

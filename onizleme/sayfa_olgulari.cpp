@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <new>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "tov/donme.h"
@@ -243,6 +245,22 @@ std::unique_ptr<PdfOkuyucu> PdfOkuyucu::ac(const platform::PdfGorunum& gorunum) 
         return nullptr;
     }
     return okuyucu;
+}
+
+bool PdfOkuyucu::jpeg_olabilir(const platform::PdfGorunum& gorunum) {
+    static constexpr std::string_view kAd = "/DCTDecode";
+    constexpr size_t kBlok = size_t{1} << 20;
+    std::string blok(kBlok + kAd.size(), '\0');
+    size_t tasinan = 0;  // the end of the last block, kept so that a name across two blocks counts
+    for (uint64_t konum = 0; konum < gorunum.boyut(); konum += kBlok) {
+        const size_t okunan = gorunum.oku(konum, blok.data() + tasinan, kBlok);
+        if (okunan == 0) break;
+        const std::string_view bakilan(blok.data(), tasinan + okunan);
+        if (bakilan.find(kAd) != std::string_view::npos) return true;
+        tasinan = std::min(bakilan.size(), kAd.size() - 1);
+        std::memmove(blok.data(), bakilan.data() + bakilan.size() - tasinan, tasinan);
+    }
+    return false;
 }
 
 bool PdfOkuyucu::sayfa_olgulari(int sayfa_no, SayfaOlgulari& olgu, std::string& veri) {

@@ -44,6 +44,11 @@ public:
     // so it may run while the renderer loads the file.
     // Running out of memory passes through.
     static std::unique_ptr<PdfOkuyucu> ac(const platform::PdfGorunum& gorunum);
+    // Whether any page of the file could be one JPEG: the file holds a stream filtered
+    // /DCTDecode. Stream dictionaries never sit in compressed object streams, so a read
+    // of the bytes finds every one, at a fraction of what a qpdf reader of a long
+    // document costs. Stops at the first one found.
+    static bool jpeg_olabilir(const platform::PdfGorunum& gorunum);
     ~PdfOkuyucu();
 
     int sayfa_adedi() const { return sayfa_adedi_; }  // as qpdf counts them

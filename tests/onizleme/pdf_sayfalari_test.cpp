@@ -6,6 +6,7 @@
 #include "ortak/ornek_pdf.h"
 #include "ortak/ornek_resim.h"
 #include "ortak/resimli_pdf.h"
+#include "ortak/surecler.h"
 #include "tov/hata.h"
 #include "tov/metin.h"
 
@@ -15,6 +16,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 
 namespace {
@@ -369,5 +371,30 @@ TEST(HizliYol, UzunIcerikErkenBiter) {
         EXPECT_NO_THROW(uygun = okuyucu->sayfa_olgulari(sayfa, olgu, veri) && hizli_yol_uygun(olgu)) << sayfa;
         EXPECT_FALSE(ayirma::kaldir()) << sayfa;
         EXPECT_FALSE(uygun) << sayfa;
+    }
+}
+
+// The look for a JPEG that decides whether a qpdf reader is opened at all: a stream
+// filtered /DCTDecode anywhere in the file, also where the name runs across two of the
+// blocks it reads (1 MiB each).
+TEST(PdfSayfalari, JpegOlabilirDosyaninHerYerineBakar) {
+    ortak::GeciciKlasor klasor;
+    platform::PdfMotoru motor(ortak::sahte_cizici());
+    const size_t mib = size_t{1} << 20;
+    const struct {
+        size_t konum;  // where the name starts; 0: nowhere
+        bool beklenen;
+    } durumlar[] = {{0, false}, {100, true}, {mib - 4, true}, {mib, true}, {2 * mib + 5, true}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.konum);
+        std::string icerik = "IYI " + std::string(2 * mib + 40, ' ');
+        if (d.konum != 0) icerik.replace(d.konum, 10, "/DCTDecode");
+        {
+            std::ofstream(klasor / "a.pdf", std::ios::binary) << icerik;
+        }
+        platform::PdfAcmaSonucu sonuc{};
+        const auto g = platform::PdfGorunum::ac(klasor / "a.pdf", sonuc, motor);
+        ASSERT_TRUE(g);
+        EXPECT_EQ(PdfOkuyucu::jpeg_olabilir(*g), d.beklenen);
     }
 }
