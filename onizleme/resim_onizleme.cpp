@@ -2,6 +2,7 @@
 
 #include "platform/dosya_bilgisi.h"
 #include "platform/resim_cozucu.h"
+#include "platform/resim_cozucu_yapi.h"
 #include "tov/hata.h"
 #include "tov/jpeg.h"
 #include "tov/metin.h"
@@ -102,23 +103,52 @@ void damaya_serp(std::vector<uint8_t>& bgra, int32_t genislik, int32_t yukseklik
     }
 }
 
-// The platform decoder's way, scaled before conversion. `yonelim` is 1 unless the file
-// is a JPEG whose header tells its orientation.
+// Premultiplied while fed, so that the colour of transparent pixels does not bleed
+// into their neighbours; straight again for the checkerboard.
+void carp(const uint8_t* kaynak, size_t piksel, uint8_t* hedef) {
+    for (size_t i = 0; i < piksel; ++i, kaynak += 4, hedef += 4) {
+        const int a = kaynak[3];
+        for (int c = 0; c < 3; ++c) hedef[c] = static_cast<uint8_t>((kaynak[c] * a + 127) / 255);
+        hedef[3] = kaynak[3];
+    }
+}
+
+void bol(std::vector<uint8_t>& bgra) {
+    for (size_t i = 0; i < bgra.size(); i += 4) {
+        const int a = bgra[i + 3];
+        for (int c = 0; c < 3; ++c)
+            bgra[i + c] = a == 0 ? 0 : static_cast<uint8_t>(std::min(255, (bgra[i + c] * 255 + a / 2) / a));
+    }
+}
+
+// The platform decoder's way. A JPEG is shrunk by its decoder; every other frame comes
+// at its own size, a row at a time, to the program's resampler. `yonelim` is 1 unless
+// the file is a JPEG whose header tells its orientation.
 SayfaGoruntusu cozucu_yolu(const std::u16string& yol, int kutu, int32_t yonelim) {
     platform::ResimCozucu cozucu(tov::daralt(yol));
     if (!cozucu.acik()) throw okunamadi(yol);
     int32_t tw = 0, th = 0;
     hedef_boyut(cozucu.genislik(), cozucu.yukseklik(), kutu, tw, th);
-    std::vector<uint8_t> bgra(static_cast<size_t>(tw) * th * 4);
-    const size_t satir_bayti = static_cast<size_t>(tw) * 4;
-    const platform::CozumSonucu sonuc = cozucu.coz(
-        platform::PikselBicimi::bgra,
-        [&](int32_t satir, const uint8_t* baytlar) {
-            std::copy(baytlar, baytlar + satir_bayti, bgra.begin() + static_cast<ptrdiff_t>(satir * satir_bayti));
-        },
-        tw, th);
+    const platform::CozumSonucu sonuc = cozucu.coz(platform::PikselBicimi::bgra, tw, th);
     if (sonuc == platform::CozumSonucu::donusturulemedi) throw okunamadi(yol);
     if (sonuc != platform::CozumSonucu::tamam) throw tov::Hata("Önizleme oluşturulamadı.");
+    const int32_t dw = cozucu.cozum_genisligi(), dh = cozucu.cozum_yuksekligi();
+    const size_t satir_bayti = static_cast<size_t>(dw) * 4;
+    std::vector<uint8_t> bgra;
+    if (dw == tw && dh == th) {
+        bgra.resize(satir_bayti * static_cast<size_t>(dh));
+        for (int32_t y = 0; y < dh; ++y)
+            std::copy_n(cozucu.satir(y), satir_bayti, bgra.begin() + static_cast<ptrdiff_t>(y * satir_bayti));
+    } else {
+        tov::SatirOlcekleyici olcekleyici(dw, dh, 4, tw, th);
+        std::vector<uint8_t> carpik(satir_bayti);
+        for (int32_t y = 0; y < dh; ++y) {
+            carp(cozucu.satir(y), static_cast<size_t>(dw), carpik.data());
+            olcekleyici.satir_ekle(carpik.data());
+        }
+        bgra = olcekleyici.bitir();
+        bol(bgra);
+    }
     damaya_serp(bgra, tw, th);
     return yonelimle_kopyala(bgra.data(), tw, th, 4, {0, 1, 2}, yonelim);
 }
@@ -146,6 +176,9 @@ SayfaGoruntusu resim_onizleme(const std::u16string& yol, int kutu) {
     if (!platform::duzenli_dosya_mi(tov::daralt(yol))) throw okunamadi(yol);
     JpegBasligi baslik;
     const bool jpeg = jpeg_basligi(yol, baslik);
+    // Before the JPEG library sees it: a progressive frame's coefficients are all held.
+    if (jpeg && platform::yapi_denetle(tov::daralt(yol)).sonuc != platform::YapiSonucu::tutarli)
+        throw tov::Hata("Önizleme oluşturulamadı.");
     SayfaGoruntusu sonuc;
     if (jpeg && baslik.bilesen != 4 && jpeg_yolu(yol, baslik, kutu, sonuc)) return sonuc;
     return cozucu_yolu(yol, kutu, jpeg ? baslik.yonelim : 1);

@@ -34,7 +34,10 @@ struct ResimCozucu::Ic {
     QFile dosya;  // before the reader, which reads from it
     QImageReader okuyucu;
     QSize boyut;
-    bool veri_yetersiz = false;  // the header claims more than the file's data can hold
+    bool veri_yetersiz = false;  // the header claims more than the file's data can fill
+    QImage resim;                // the decoded frame
+    QImage::Format hedef = QImage::Format_Invalid;
+    QImage satir;                // the last row converted
     double dpi_x = 0;
     double dpi_y = 0;
 };
@@ -42,9 +45,8 @@ struct ResimCozucu::Ic {
 ResimCozucu::ResimCozucu(const std::string& yol) : ic_(std::make_unique<Ic>()) {
     ayirma_sinirini_kaldir();
     // Before the reader sees the file: it would allocate what a lying chunk claims.
-    const YapiSonucu yapi = yapi_denetle(yol);
-    if (yapi == YapiSonucu::tasiyor) return;
-    ic_->veri_yetersiz = yapi == YapiSonucu::yetersiz;
+    const YapiBilgisi yapi = yapi_denetle(yol);
+    if (yapi.sonuc == YapiSonucu::tasiyor) return;
     // Opened by its bytes: a name that is not UTF-8 would not survive a QString.
     const int fd = ::open(yol.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0 || !ic_->dosya.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -54,10 +56,20 @@ ResimCozucu::ResimCozucu(const std::string& yol) : ic_(std::make_unique<Ic>()) {
     ic_->okuyucu.setDevice(&ic_->dosya);
     ic_->okuyucu.setDecideFormatFromContent(true);
     ic_->okuyucu.setAutoTransform(false);
-    if (ic_->okuyucu.canRead()) {
-        const QSize boyut = ic_->okuyucu.size();
-        if (boyut.width() > 0 && boyut.height() > 0) ic_->boyut = boyut;
-    }
+    if (!ic_->okuyucu.canRead()) return;
+    QSize boyut = ic_->okuyucu.size();
+    const QByteArray bicim = ic_->okuyucu.format();
+    // A top-down BMP states a negative height, and the reader passes it on as it is.
+    if (bicim == "bmp" && boyut.height() < 0 && boyut.height() > INT32_MIN) boyut.setHeight(-boyut.height());
+    // The reader gives a GIF's first frame, but decodes onto the whole logical screen.
+    if (bicim == "gif" && yapi.ekran_genisligi > 0 && yapi.ekran_yuksekligi > 0)
+        boyut = QSize(yapi.ekran_genisligi, yapi.ekran_yuksekligi);
+    if (boyut.width() <= 0 || boyut.height() <= 0) return;
+    ic_->boyut = boyut;
+    const double piksel = static_cast<double>(boyut.width()) * boyut.height();
+    ic_->veri_yetersiz = yapi.bakildi ? yapi.sonuc == YapiSonucu::yetersiz
+                                      : piksel > static_cast<double>(kSerbestPiksel) +
+                                                     static_cast<double>(kBaytBasinaPiksel) * yapi.dosya_boyutu;
 }
 
 ResimCozucu::~ResimCozucu() = default;
@@ -65,15 +77,15 @@ ResimCozucu::~ResimCozucu() = default;
 bool ResimCozucu::acik() const { return ic_->boyut.isValid(); }
 int32_t ResimCozucu::genislik() const { return acik() ? ic_->boyut.width() : 0; }
 int32_t ResimCozucu::yukseklik() const { return acik() ? ic_->boyut.height() : 0; }
+int32_t ResimCozucu::cozum_genisligi() const { return ic_->resim.width(); }
+int32_t ResimCozucu::cozum_yuksekligi() const { return ic_->resim.height(); }
 double ResimCozucu::dpi_x() const { return ic_->dpi_x; }
 double ResimCozucu::dpi_y() const { return ic_->dpi_y; }
 
-CozumSonucu ResimCozucu::coz(PikselBicimi bicim,
-                             const std::function<void(int32_t, const uint8_t*)>& satir,
-                             int32_t hedef_genislik, int32_t hedef_yukseklik) {
+CozumSonucu ResimCozucu::coz(PikselBicimi bicim, int32_t hedef_genislik, int32_t hedef_yukseklik) {
     if (!acik() || ic_->veri_yetersiz) return CozumSonucu::cozulemedi;
     QSize beklenen = ic_->boyut;
-    if (hedef_genislik > 0 && hedef_yukseklik > 0) {
+    if (hedef_genislik > 0 && hedef_yukseklik > 0 && ic_->okuyucu.format() == "jpeg") {
         beklenen = QSize(hedef_genislik, hedef_yukseklik);
         ic_->okuyucu.setScaledSize(beklenen);
     }
@@ -89,10 +101,22 @@ CozumSonucu ResimCozucu::coz(PikselBicimi bicim,
     static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
     const QImage::Format hedef =
         bicim == PikselBicimi::rgba ? QImage::Format_RGBA8888 : QImage::Format_ARGB32;
-    resim.convertTo(hedef);  // in place when the depth allows
-    if (resim.isNull() || resim.format() != hedef) return CozumSonucu::donusturulemedi;
-    for (int y = 0; y < resim.height(); ++y) satir(y, resim.constScanLine(y));
+    if (resim.depth() == 32) {
+        resim.convertTo(hedef);  // in place
+        if (resim.isNull() || resim.format() != hedef) return CozumSonucu::donusturulemedi;
+    } else {
+        const QImage ilk = resim.copy(0, 0, resim.width(), 1).convertToFormat(hedef);
+        if (ilk.isNull() || ilk.format() != hedef) return CozumSonucu::donusturulemedi;
+    }
+    ic_->hedef = hedef;
+    ic_->resim = std::move(resim);
     return CozumSonucu::tamam;
+}
+
+const uint8_t* ResimCozucu::satir(int32_t y) {
+    if (ic_->resim.format() == ic_->hedef) return ic_->resim.constScanLine(y);
+    ic_->satir = ic_->resim.copy(0, y, ic_->resim.width(), 1).convertToFormat(ic_->hedef);
+    return ic_->satir.constScanLine(0);
 }
 
 }  // namespace platform

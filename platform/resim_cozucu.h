@@ -8,13 +8,17 @@
 // before calling coz(). Nothing is allocated for the pixels before coz(), and nothing
 // at all for a file whose structure cannot hold what it claims (yapi_denetle): a PNG
 // whose chunks run past its end does not open, and coz() refuses a file whose image
-// data is too short for its size before decoding.
+// data cannot fill its size before decoding (for the formats not weighed there, one
+// that claims more than kSerbestPiksel plus kBaytBasinaPiksel a byte).
+//
+// The decoded frame is kept at its own depth (1 bit a pixel for a black-and-white
+// scan) and converted one row at a time when asked; only frames of 4 bytes a pixel
+// are converted whole, in place.
 //
 // One ResimCozucu is used by one thread; several may work at the same time on different
 // threads. No application object is needed.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,13 +49,19 @@ public:
     int32_t genislik() const;
     int32_t yukseklik() const;
 
-    // Decodes the first frame, scaled to exactly hedef_genislik x hedef_yukseklik when
-    // both are above 0 (else at its stored size), and calls `satir` once per row, top row
-    // first, with the row index and width x 4 bytes in `bicim`. The decoded picture is
-    // released before it returns. Call at most once.
-    CozumSonucu coz(PikselBicimi bicim,
-                    const std::function<void(int32_t satir_no, const uint8_t* baytlar)>& satir,
-                    int32_t hedef_genislik = 0, int32_t hedef_yukseklik = 0);
+    // Decodes the first frame for rows in `bicim`. When hedef_genislik and
+    // hedef_yukseklik are above 0 and the format's decoder shrinks while it decodes
+    // (JPEG), the frame is decoded at exactly that size; every other format is decoded
+    // at its stored size, since the toolkit's scaled read of some (1-bit pictures) is
+    // wrong: the caller resamples. Call at most once.
+    CozumSonucu coz(PikselBicimi bicim, int32_t hedef_genislik = 0, int32_t hedef_yukseklik = 0);
+
+    // Size of the decoded frame, after a successful coz().
+    int32_t cozum_genisligi() const;
+    int32_t cozum_yuksekligi() const;
+    // Row y (0 = top) of the decoded frame: cozum_genisligi() x 4 bytes in the form
+    // coz() was given, valid until the next call.
+    const uint8_t* satir(int32_t y);
 
     // Resolution the file states, known after a successful coz(); 0 when it states none.
     double dpi_x() const;

@@ -199,43 +199,66 @@ std::vector<AgirlikListesi> lanczos_agirliklari(int32_t kaynak, int32_t hedef) {
     return listeler;
 }
 
+struct SatirOlcekleyici::Ic {
+    size_t genislik = 0;
+    size_t k = 0;
+    YatayTablo yatay;
+    std::vector<AgirlikListesi> dikey;
+    size_t l = 0;       // output bytes a row
+    size_t l_blok = 0;  // floats a filtered row, padded for the vertical pass
+    size_t halka_boyu = 1;
+    std::vector<float> halka;  // the last halka_boyu filtered rows, row j in slot j % halka_boyu
+    std::vector<const float*> satirlar;
+    std::vector<float> kayan;
+    std::vector<uint8_t> cikti;
+    int32_t gelen = 0;    // source rows fed so far
+    size_t sonraki = 0;   // the next output row
+};
+
+SatirOlcekleyici::SatirOlcekleyici(int32_t genislik, int32_t yukseklik, int32_t bilesen, int32_t yeni_genislik,
+                                   int32_t yeni_yukseklik)
+    : ic_(std::make_unique<Ic>()) {
+    Ic& o = *ic_;
+    o.genislik = static_cast<size_t>(genislik);
+    o.k = static_cast<size_t>(bilesen);
+    o.yatay = yatay_tablo(lanczos_agirliklari(genislik, yeni_genislik), o.genislik);
+    o.dikey = lanczos_agirliklari(yukseklik, yeni_yukseklik);
+    o.l = static_cast<size_t>(yeni_genislik) * o.k;
+    o.l_blok = (o.l + dikey_blok - 1) / dikey_blok * dikey_blok;
+    for (const auto& liste : o.dikey) o.halka_boyu = std::max(o.halka_boyu, liste.agirliklar.size());
+    o.halka.assign(o.halka_boyu * o.l_blok, 0.0f);
+    o.satirlar.resize(o.halka_boyu);
+    o.cikti.resize(o.l * static_cast<size_t>(yeni_yukseklik));
+}
+
+SatirOlcekleyici::~SatirOlcekleyici() = default;
+
+void SatirOlcekleyici::satir_ekle(const uint8_t* satir) {
+    Ic& o = *ic_;
+    const int32_t j = o.gelen++;
+    yatay_suz(satir, o.genislik, o.k, o.yatay, o.kayan, &o.halka[static_cast<size_t>(j) % o.halka_boyu * o.l_blok]);
+    // An output row is made once its last source row is in. Its rows are consecutive
+    // and no more than the ring holds, and every later row starts no earlier, so a
+    // slot is never reused while a row still to be made needs it.
+    for (; o.sonraki < o.dikey.size(); ++o.sonraki) {
+        const auto& liste = o.dikey[o.sonraki];
+        const size_t adet = liste.agirliklar.size();
+        if (liste.ilk + static_cast<int32_t>(adet) - 1 > j) break;
+        for (size_t q = 0; q < adet; ++q)
+            o.satirlar[q] = &o.halka[(static_cast<size_t>(liste.ilk) + q) % o.halka_boyu * o.l_blok];
+        dikey_birlestir(o.satirlar.data(), liste.agirliklar.data(), adet, o.l, &o.cikti[o.sonraki * o.l]);
+    }
+}
+
+std::vector<uint8_t> SatirOlcekleyici::bitir() { return std::move(ic_->cikti); }
+
 std::vector<uint8_t> olcekle(const std::vector<uint8_t>& ornekler, int32_t genislik,
                              int32_t yukseklik, int32_t bilesen, int32_t yeni_genislik,
                              int32_t yeni_yukseklik) {
-    const size_t k = static_cast<size_t>(bilesen);
-    const size_t kaynak_satiri = static_cast<size_t>(genislik) * k;
-    const YatayTablo yatay =
-        yatay_tablo(lanczos_agirliklari(genislik, yeni_genislik), static_cast<size_t>(genislik));
-    const auto dikey = lanczos_agirliklari(yukseklik, yeni_yukseklik);
-
-    const size_t l = static_cast<size_t>(yeni_genislik) * k;
-    const size_t l_blok = (l + dikey_blok - 1) / dikey_blok * dikey_blok;
-    size_t halka_boyu = 1;
-    for (const auto& liste : dikey) halka_boyu = std::max(halka_boyu, liste.agirliklar.size());
-    std::vector<float> halka(halka_boyu * l_blok, 0.0f);
-    std::vector<int32_t> halkadaki(halka_boyu, -1);
-    std::vector<const float*> satirlar(halka_boyu);
-    std::vector<float> kayan;
-    std::vector<uint8_t> cikti(l * static_cast<size_t>(yeni_yukseklik));
-
-    for (size_t i = 0; i < dikey.size(); ++i) {
-        const auto& liste = dikey[i];
-        // The rows of one output row are consecutive, so they never share a slot.
-        for (size_t q = 0; q < liste.agirliklar.size(); ++q) {
-            const int32_t j = liste.ilk + static_cast<int32_t>(q);
-            const size_t yuva = static_cast<size_t>(j) % halka_boyu;
-            float* satir = &halka[yuva * l_blok];
-            if (halkadaki[yuva] != j) {
-                yatay_suz(&ornekler[static_cast<size_t>(j) * kaynak_satiri],
-                          static_cast<size_t>(genislik), k, yatay, kayan, satir);
-                halkadaki[yuva] = j;
-            }
-            satirlar[q] = satir;
-        }
-        dikey_birlestir(satirlar.data(), liste.agirliklar.data(), liste.agirliklar.size(), l,
-                        &cikti[i * l]);
-    }
-    return cikti;
+    SatirOlcekleyici olcekleyici(genislik, yukseklik, bilesen, yeni_genislik, yeni_yukseklik);
+    const size_t kaynak_satiri = static_cast<size_t>(genislik) * static_cast<size_t>(bilesen);
+    for (int32_t j = 0; j < yukseklik; ++j) olcekleyici.satir_ekle(&ornekler[static_cast<size_t>(j) * kaynak_satiri]);
+    return olcekleyici.bitir();
 }
 
 }  // namespace tov

@@ -4,6 +4,7 @@
 // they fail only when memory runs out (std::bad_alloc).
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace tov {
@@ -27,5 +28,26 @@ std::vector<AgirlikListesi> lanczos_agirliklari(int32_t kaynak, int32_t hedef);
 std::vector<uint8_t> olcekle(const std::vector<uint8_t>& ornekler, int32_t genislik,
                              int32_t yukseklik, int32_t bilesen, int32_t yeni_genislik,
                              int32_t yeni_yukseklik);
+
+// The same resampling fed one source row at a time, top first, so that a source never
+// has to be held whole: a frame converted row by row from its own depth. The result is
+// byte for byte olcekle's.
+class SatirOlcekleyici {
+public:
+    SatirOlcekleyici(int32_t genislik, int32_t yukseklik, int32_t bilesen, int32_t yeni_genislik,
+                     int32_t yeni_yukseklik);
+    ~SatirOlcekleyici();
+    SatirOlcekleyici(const SatirOlcekleyici&) = delete;
+    SatirOlcekleyici& operator=(const SatirOlcekleyici&) = delete;
+
+    // The next source row: genislik x bilesen bytes. Called once for each row, in order.
+    void satir_ekle(const uint8_t* satir);
+    // After the last row: yeni_genislik x yeni_yukseklik x bilesen bytes.
+    std::vector<uint8_t> bitir();
+
+private:
+    struct Ic;
+    std::unique_ptr<Ic> ic_;
+};
 
 }  // namespace tov

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace tov {
@@ -208,55 +209,99 @@ void wic_coz(QPDF& pdf, const std::u16string& yol, ResimBilgisi& bilgi, GeciciDo
     const uint64_t n = uint64_t{w} * h;
     if (n > kAzamiPiksel) throw hata(" çok büyük (400 megapikselden fazla).");
 
-    std::vector<uint8_t> renk, alfa;
-    bool gri = true, saydam = false;
-    const platform::CozumSonucu sonuc = cozucu.coz(platform::PikselBicimi::rgba, [&](int32_t y, const uint8_t* satir) {
-        if (y == 0) {  // the planes are made once the data has proved decodable
-            renk.assign(3 * n, 0);
-            alfa.assign(n, 0);
-        }
-        uint8_t* r = renk.data() + 3 * uint64_t{w} * static_cast<uint64_t>(y);
-        uint8_t* a = alfa.data() + uint64_t{w} * static_cast<uint64_t>(y);
-        for (uint32_t x = 0; x < w; ++x, satir += 4, r += 3) {
-            r[0] = satir[0];
-            r[1] = satir[1];
-            r[2] = satir[2];
-            a[x] = satir[3];
-            gri = gri && satir[0] == satir[1] && satir[1] == satir[2];
-            saydam = saydam || satir[3] != 255;
-        }
-    });
+    // The frame stays at its own depth; its rows are converted once for the gray and
+    // alpha tests and again as each plane is deflated, so no plane is ever held whole.
+    const platform::CozumSonucu sonuc = cozucu.coz(platform::PikselBicimi::rgba);
     if (sonuc == platform::CozumSonucu::donusturulemedi) throw hata(" dönüştürülemedi.");
     if (sonuc != platform::CozumSonucu::tamam) throw hata(" çözülemedi.");
+    bool gri = true, saydam = false;
+    for (uint32_t y = 0; y < h && (gri || !saydam); ++y) {
+        const uint8_t* s = cozucu.satir(static_cast<int32_t>(y));
+        for (uint32_t x = 0; x < w; ++x, s += 4) {
+            gri = gri && s[0] == s[1] && s[1] == s[2];
+            saydam = saydam || s[3] != 255;
+        }
+    }
 
     const double dx = cozucu.dpi_x(), dy = cozucu.dpi_y();
     if (dx >= 10 && dy >= 10 && (std::fabs(dx - 96) >= 0.01 || std::fabs(dy - 96) >= 0.01)) {
         bilgi.dpi_x = dx;
         bilgi.dpi_y = dy;
     }
-    if (gri) {
-        for (uint64_t i = 0; i < n; ++i) renk[i] = renk[3 * i];
-        renk.resize(n);
-        renk.shrink_to_fit();
-    }
     bilgi.genislik = static_cast<int32_t>(w);
     bilgi.yukseklik = static_cast<int32_t>(h);
-    bilgi.resim = resim_yaz(pdf, gecici, w, h, renk, gri);
-    std::vector<uint8_t>().swap(renk);
-    if (saydam) bilgi.resim.getDict().replaceKey("/SMask", resim_yaz(pdf, gecici, w, h, alfa, true));
+    bilgi.resim = resim_yaz(pdf, gecici, w, h, gri, [&](uint32_t y, uint8_t* hedef) {
+        const uint8_t* s = cozucu.satir(static_cast<int32_t>(y));
+        for (uint32_t x = 0; x < w; ++x, s += 4) {
+            if (gri) {
+                *hedef++ = s[0];
+            } else {
+                std::memcpy(hedef, s, 3);
+                hedef += 3;
+            }
+        }
+    });
+    if (saydam) {
+        bilgi.resim.getDict().replaceKey("/SMask", resim_yaz(pdf, gecici, w, h, true, [&](uint32_t y, uint8_t* hedef) {
+            const uint8_t* s = cozucu.satir(static_cast<int32_t>(y));
+            for (uint32_t x = 0; x < w; ++x) hedef[x] = s[4 * x + 3];
+        }));
+    }
 }
 
-QPDFObjectHandle resim_yaz(QPDF& pdf, GeciciDosya& gecici, uint32_t genislik, uint32_t yukseklik,
-                           const std::vector<uint8_t>& ornekler, bool gri) {
-    uLongf k = compressBound(static_cast<uLong>(ornekler.size()));
-    std::vector<uint8_t> tampon(k);
-    if (compress2(tampon.data(), &k, ornekler.data(), static_cast<uLong>(ornekler.size()), 6) != Z_OK)
-        throw Hata("Resim sıkıştırılamadı.");
-    // Flushed at once, so that a full disk is met here and not only when the file closes.
-    if (std::fwrite(tampon.data(), 1, k, gecici.dosya) != k || std::fflush(gecici.dosya) != 0)
-        throw Hata("Geçici dosyaya yazılamadı (disk dolu olabilir).");
-    const Parca parca{gecici.konum, static_cast<int64_t>(k)};
-    gecici.konum += static_cast<int64_t>(k);
+namespace {
+
+struct Sikistirici {
+    z_stream z{};
+    bool acik = false;
+    ~Sikistirici() {
+        if (acik) deflateEnd(&z);
+    }
+};
+
+}  // namespace
+
+QPDFObjectHandle resim_yaz(QPDF& pdf, GeciciDosya& gecici, uint32_t genislik, uint32_t yukseklik, bool gri,
+                           const std::function<void(uint32_t satir, uint8_t* hedef)>& satir_doldur) {
+    Sikistirici s;
+    if (deflateInit(&s.z, 6) != Z_OK) throw Hata("Resim sıkıştırılamadı.");
+    s.acik = true;
+    std::vector<uint8_t> satir(size_t{genislik} * (gri ? 1 : 3));
+    std::vector<uint8_t> cikti(65536);
+    int64_t yazilan = 0;
+    // Each full output buffer goes to the file at once, so that a full disk is met
+    // here and not only when the file closes.
+    const auto bosalt = [&] {
+        const size_t k = cikti.size() - s.z.avail_out;
+        if (k > 0 && std::fwrite(cikti.data(), 1, k, gecici.dosya) != k)
+            throw Hata("Geçici dosyaya yazılamadı (disk dolu olabilir).");
+        yazilan += static_cast<int64_t>(k);
+        s.z.next_out = cikti.data();
+        s.z.avail_out = static_cast<uInt>(cikti.size());
+    };
+    s.z.next_out = cikti.data();
+    s.z.avail_out = static_cast<uInt>(cikti.size());
+    for (uint32_t y = 0; y <= yukseklik; ++y) {
+        const bool son = y == yukseklik;
+        if (!son) {
+            satir_doldur(y, satir.data());
+            s.z.next_in = satir.data();
+            s.z.avail_in = static_cast<uInt>(satir.size());
+        }
+        for (;;) {
+            const int r = deflate(&s.z, son ? Z_FINISH : Z_NO_FLUSH);
+            if (r == Z_STREAM_ERROR) throw Hata("Resim sıkıştırılamadı.");
+            if (s.z.avail_out == 0) {
+                bosalt();
+                continue;
+            }
+            if (son ? r == Z_STREAM_END : s.z.avail_in == 0) break;
+        }
+    }
+    bosalt();
+    if (std::fflush(gecici.dosya) != 0) throw Hata("Geçici dosyaya yazılamadı (disk dolu olabilir).");
+    const Parca parca{gecici.konum, yazilan};
+    gecici.konum += yazilan;
     return resim_akisi(pdf, gecici.yol, {parca}, "/FlateDecode", QPDFObjectHandle::newNull(), genislik,
                        yukseklik, gri ? "/DeviceGray" : "/DeviceRGB");
 }

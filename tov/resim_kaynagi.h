@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,11 +71,11 @@ bool png_aktar(QPDF& pdf, const std::u16string& yol, ResimBilgisi& bilgi);
 // from the header, before any pixel is allocated), "” çözülemedi."; or resim_yaz's.
 void wic_coz(QPDF& pdf, const std::u16string& yol, ResimBilgisi& bilgi, GeciciDosya& gecici);
 
-// Deflates `ornekler` (1 sample a pixel when `gri`, else R, G, B; rows top first, no
-// gaps) as a new block at the end of `gecici` and gives the image XObject reading it.
-// Throws tov::Hata "Resim sıkıştırılamadı." or "Geçici dosyaya yazılamadı (disk dolu
-// olabilir).". `ornekler` is left as it was.
-QPDFObjectHandle resim_yaz(QPDF& pdf, GeciciDosya& gecici, uint32_t genislik, uint32_t yukseklik,
-                           const std::vector<uint8_t>& ornekler, bool gri);
+// Deflates the rows that `satir_doldur` fills, top first (genislik samples, 1 a pixel
+// when `gri`, else R, G, B), as a new block at the end of `gecici`, and gives the image
+// XObject reading it. Only one row and 64 KiB of output are held at a time. Throws
+// tov::Hata "Resim sıkıştırılamadı." or "Geçici dosyaya yazılamadı (disk dolu olabilir).".
+QPDFObjectHandle resim_yaz(QPDF& pdf, GeciciDosya& gecici, uint32_t genislik, uint32_t yukseklik, bool gri,
+                           const std::function<void(uint32_t satir, uint8_t* hedef)>& satir_doldur);
 
 }  // namespace tov

@@ -3,6 +3,7 @@
 #include "platform/bellek_ayari.h"
 #include "platform/dosya_bilgisi.h"
 #include "platform/gecici_dosya.h"
+#include "platform/resim_cozucu_yapi.h"
 #include "tov/belge.h"
 #include "tov/dosya_parcalari.h"
 #include "tov/hata.h"
@@ -127,7 +128,11 @@ void resimden_pdf(const std::vector<std::u16string>& dosyalar, const std::u16str
         const std::u16string& yol = dosyalar[i];
         if (!dosya_var_mi(yol)) throw Hata(tirnakli(yol) + " bulunamadı.");
         // A FIFO or a device would hold the job in its open for good; a folder is no image.
-        if (!platform::duzenli_dosya_mi(daralt(yol))) {
+        // A file whose structure cannot hold what it claims is refused here for every
+        // route: a PNG cut short by an interrupted download would pass the embedding
+        // route and fail only in the save.
+        if (!platform::duzenli_dosya_mi(daralt(yol)) ||
+            platform::yapi_denetle(daralt(yol)).sonuc != platform::YapiSonucu::tutarli) {
             throw Hata(tirnakli(yol) + " okunamadı. Dosya bozuk veya desteklenmiyor.");
         }
         ResimBilgisi bilgi;

@@ -5,6 +5,7 @@
 #include "ortak/hata_metni.h"
 #include "ortak/ornek_pdf.h"
 #include "ortak/ornek_resim.h"
+#include "platform/resim_cozucu.h"
 #include "tov/hata.h"
 #include "tov/metin.h"
 
@@ -42,6 +43,35 @@ Boyut bilgi(const std::string& yol) {
 }
 
 Boyut boyut(const SayfaGoruntusu& g) { return {g.genislik, g.yukseklik}; }
+
+// One row of `adet` values, the first `sol` of them `a` and the rest `b`, at `bit` bits
+// each with the first value in the high bits, padded to `hiza` bytes.
+std::string satir(int adet, int sol, int a, int b, int bit, size_t hiza) {
+    std::string s((static_cast<size_t>(adet * bit) + 7) / 8, '\0');
+    for (int x = 0; x < adet; ++x) {
+        const int v = x < sol ? a : b;
+        const int konum = x * bit;
+        s[static_cast<size_t>(konum / 8)] = static_cast<char>(s[static_cast<size_t>(konum / 8)] | (v << (8 - bit - konum % 8)));
+    }
+    s.resize((s.size() + hiza - 1) / hiza * hiza, '\0');
+    return s;
+}
+
+// `adet` distinct colours, R, G, B each, or B, G, R, 0 for a BMP.
+std::string palet(int adet, bool bmp) {
+    std::string p;
+    for (int i = 0; i < adet; ++i) {
+        const char r = static_cast<char>(20 + 13 * i), g = static_cast<char>(200 - 11 * i), b = static_cast<char>(90 + 7 * i);
+        p += bmp ? std::string{b, g, r, '\0'} : std::string{r, g, b};
+    }
+    return p;
+}
+
+std::string tekrar(const std::string& s, int kez) {
+    std::string t;
+    for (int i = 0; i < kez; ++i) t += s;
+    return t;
+}
 
 }  // namespace
 
@@ -173,4 +203,52 @@ TEST(ResimOnizleme, VerisiOlmayanBuyukPng) {
     ortak::dosya_yaz(yol, ortak::png(ayar, std::string(100, '\x40')));
     EXPECT_EQ(bilgi(yol), Boyut(60000, 60000));
     EXPECT_EQ(ortak::hata_metni([&yol] { resim_onizleme(u(yol), 256); }), "Önizleme oluşturulamadı.");
+}
+
+// The toolkit's own scaled read gives noise or white for 1-bit pictures: every picture
+// of fewer than 8 bits a pixel, and the palette formats, shrink from their full-size
+// decode. Left half one value, right half another (the first case: one green alone, as
+// a scanner writes it).
+TEST(ResimOnizleme, DusukDerinlikliResimlerTamCozumIleAyni) {
+    constexpr int W = 192, H = 96;
+    ortak::GeciciKlasor klasor;
+    const auto png = [](uint8_t bit, uint8_t tur, int renk, int a, int b) {
+        ortak::PngAyari ayar;
+        ayar.genislik = W;
+        ayar.yukseklik = H;
+        ayar.bit_derinligi = bit;
+        ayar.renk_turu = tur;
+        if (tur == 3) ayar.ekler = {{"PLTE", renk == 1 ? std::string("\x00\xA0\x00", 3) : palet(renk, false)}};
+        return ortak::png(ayar, tekrar(satir(W, W / 2, a, b, bit, 1), H));
+    };
+    const auto bmp = [](int bit, int a, int b) {
+        return ortak::bmp_paletli(W, H, bit, palet(1 << bit, true), tekrar(satir(W, W / 2, a, b, bit, 4), H));
+    };
+    const std::pair<const char*, std::string> durumlar[] = {
+        {"tek_yesil_1bit.png", png(1, 3, 1, 0, 0)},
+        {"palet_1bit.png", png(1, 3, 2, 0, 1)},
+        {"palet_2bit.png", png(2, 3, 4, 1, 3)},
+        {"palet_4bit.png", png(4, 3, 16, 5, 12)},
+        {"gri_1bit.png", png(1, 0, 0, 0, 1)},
+        {"gri_2bit.png", png(2, 0, 0, 1, 2)},
+        {"gri_4bit.png", png(4, 0, 0, 3, 12)},
+        {"palet_1bit.bmp", bmp(1, 0, 1)},
+        {"palet_4bit.bmp", bmp(4, 2, 9)},
+        {"palet.gif", ortak::gif(W, H, W, H, palet(4, false), tekrar(satir(W, W / 2, 1, 2, 8, 1), H))},
+    };
+    for (const auto& [ad, baytlar] : durumlar) {
+        const std::string yol = klasor / ad;
+        ortak::dosya_yaz(yol, baytlar);
+        platform::ResimCozucu tam(yol);
+        ASSERT_EQ(tam.coz(platform::PikselBicimi::bgra), platform::CozumSonucu::tamam) << ad;
+        const SayfaGoruntusu k = resim_onizleme(u(yol), 64);
+        ASSERT_EQ(boyut(k), Boyut(64, 32)) << ad;
+        const uint8_t* orta = tam.satir(H / 2);
+        for (const double x : {0.2, 0.8}) {
+            const uint8_t* beklenen = orta + static_cast<size_t>(x * W) * 4;
+            const uint8_t* p = &k.piksel[(16 * 64 + static_cast<size_t>(x * 64)) * 4];
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(p), 3), std::string(reinterpret_cast<const char*>(beklenen), 3))
+                << ad << " x " << x;
+        }
+    }
 }

@@ -108,8 +108,8 @@ std::string jpeg(int genislik, int yukseklik, int bilesen, const std::string& se
 }
 
 std::string png(const PngAyari& ayar, const std::string& ornekler) {
-    const size_t kanal = ayar.renk_turu == 0 ? 1 : ayar.renk_turu == 2 ? 3 : ayar.renk_turu == 4 ? 2 : 4;
-    const size_t satir_boyu = ayar.genislik * kanal * (ayar.bit_derinligi / 8);
+    const size_t kanal = ayar.renk_turu == 0 || ayar.renk_turu == 3 ? 1 : ayar.renk_turu == 2 ? 3 : ayar.renk_turu == 4 ? 2 : 4;
+    const size_t satir_boyu = (ayar.genislik * kanal * ayar.bit_derinligi + 7) / 8;
     std::string ham;
     for (uint64_t y = 0; y < ayar.yukseklik && y * satir_boyu < ornekler.size(); ++y) {
         ham += '\0';
@@ -160,6 +160,47 @@ std::string bmp(int genislik, int yukseklik, const std::string& rgb, int32_t nok
         d += s;
     }
     return d;
+}
+
+std::string bmp_paletli(int32_t genislik, int32_t yukseklik, int bit, const std::string& palet, const std::string& veri,
+                        uint32_t sikistirma) {
+    const uint32_t bas = 54 + static_cast<uint32_t>(palet.size());
+    std::string d = "BM" + le32(bas + static_cast<uint32_t>(veri.size())) + le32(0) + le32(bas);
+    d += le32(40) + le32(static_cast<uint32_t>(genislik)) + le32(static_cast<uint32_t>(yukseklik)) + le16(1) +
+         le16(static_cast<uint32_t>(bit)) + le32(sikistirma) + le32(static_cast<uint32_t>(veri.size())) + le32(0) +
+         le32(0) + le32(static_cast<uint32_t>(palet.size() / 4)) + le32(0);
+    return d + palet + veri;
+}
+
+std::string gif(uint16_t ekran_genisligi, uint16_t ekran_yuksekligi, uint16_t genislik, uint16_t yukseklik,
+                const std::string& palet, const std::string& indeksler) {
+    uint8_t boy = 0;
+    while ((3u << (boy + 1)) < palet.size()) ++boy;
+    std::string d = "GIF89a" + le16(ekran_genisligi) + le16(ekran_yuksekligi) +
+                    static_cast<char>(0x80 | boy) + std::string(2, '\0') + palet;
+    d.resize(13 + (3u << (boy + 1)), '\0');
+    d += ',' + le16(0) + le16(0) + le16(genislik) + le16(yukseklik) + '\0';
+    // Every index as a code of its own, 9 bits wide; a clear code before the table
+    // would grow past 9 bits.
+    std::string kodlu;
+    uint32_t biriken = 0;
+    int bitler = 0;
+    const auto yaz = [&](uint32_t kod) {
+        biriken |= kod << bitler;
+        for (bitler += 9; bitler >= 8; bitler -= 8, biriken >>= 8) kodlu += static_cast<char>(biriken & 0xFF);
+    };
+    for (size_t i = 0; i < indeksler.size(); ++i) {
+        if (i % 250 == 0) yaz(256);
+        yaz(static_cast<uint8_t>(indeksler[i]));
+    }
+    yaz(257);
+    if (bitler > 0) kodlu += static_cast<char>(biriken & 0xFF);
+    d += '\x08';
+    for (size_t i = 0; i < kodlu.size(); i += 255) {
+        const std::string blok = kodlu.substr(i, 255);
+        d += static_cast<char>(blok.size()) + blok;
+    }
+    return d + '\0' + ';';
 }
 
 }  // namespace ortak

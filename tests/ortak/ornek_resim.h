@@ -41,13 +41,14 @@ std::string jpeg(int genislik, int yukseklik, int bilesen, const std::string& se
 
 // A PNG: IHDR with the given fields, the chunks in `ekler` before the data (each as
 // (type, data)), the zlib stream of the rows (filter byte 0 in front of each) cut into
-// IDAT chunks of at most `idat_boyu` bytes, IEND. `ornekler` are the raw samples; rows
-// beyond their end are left out (a header-only image when empty).
+// IDAT chunks of at most `idat_boyu` bytes, IEND. `ornekler` are the raw samples (below
+// 8 bits packed, each row to whole bytes); rows beyond their end are left out (a
+// header-only image when empty).
 struct PngAyari {
     uint32_t genislik = 2;
     uint32_t yukseklik = 2;
     uint8_t bit_derinligi = 8;
-    uint8_t renk_turu = 2;    // 0 gray, 2 RGB, 4 gray+alpha, 6 RGBA
+    uint8_t renk_turu = 2;    // 0 gray, 2 RGB, 3 palette (give a PLTE chunk in ekler), 4 gray+alpha, 6 RGBA
     uint8_t aralikli = 0;
     std::vector<std::pair<std::string, std::string>> ekler;
     size_t idat_boyu = 1 << 20;
@@ -60,5 +61,16 @@ std::string phys(uint32_t x, uint32_t y, uint8_t birim);
 
 // A 24-bit BMP (bottom-up rows) of the given RGB samples and resolution in pixels per metre.
 std::string bmp(int genislik, int yukseklik, const std::string& rgb, int32_t nokta_metre);
+
+// A BMP with a palette (4 bytes a colour: blue, green, red, 0) and `veri` as its pixel
+// data as it is: rows bottom-up and padded to 4 bytes, or RLE codes; a negative
+// height makes it top-down.
+std::string bmp_paletli(int32_t genislik, int32_t yukseklik, int bit, const std::string& palet, const std::string& veri,
+                        uint32_t sikistirma = 0);
+
+// A GIF with a global palette (R, G, B a colour) and one frame at the top left of the
+// screen, one LZW code an index.
+std::string gif(uint16_t ekran_genisligi, uint16_t ekran_yuksekligi, uint16_t genislik, uint16_t yukseklik,
+                const std::string& palet, const std::string& indeksler);
 
 }  // namespace ortak

@@ -25,11 +25,9 @@ std::string rgba_png(uint32_t w, uint32_t h, const std::string& ornekler) {
 
 std::vector<std::string> satirlar(platform::ResimCozucu& c, platform::PikselBicimi bicim, int32_t w = 0, int32_t h = 0) {
     std::vector<std::string> s;
-    const int32_t genislik = w > 0 ? w : c.genislik();
-    EXPECT_EQ(c.coz(bicim, [&](int32_t y, const uint8_t* b) {
-        EXPECT_EQ(y, static_cast<int32_t>(s.size()));
-        s.emplace_back(reinterpret_cast<const char*>(b), static_cast<size_t>(genislik) * 4);
-    }, w, h), platform::CozumSonucu::tamam);
+    EXPECT_EQ(c.coz(bicim, w, h), platform::CozumSonucu::tamam);
+    for (int32_t y = 0; y < c.cozum_yuksekligi(); ++y)
+        s.emplace_back(reinterpret_cast<const char*>(c.satir(y)), static_cast<size_t>(c.cozum_genisligi()) * 4);
     return s;
 }
 
@@ -56,11 +54,18 @@ TEST(ResimCozucu, UtfOlmayanAdliDosyaAcilir) {
     EXPECT_EQ(satirlar(c, platform::PikselBicimi::rgba).size(), 1u);
 }
 
+// A JPEG is shrunk by its decoder; every other format comes at its stored size for the
+// caller's resampler.
 TEST(ResimCozucu, OlcekliCozum) {
     GeciciKlasor k;
+    ortak::dosya_yaz(k / "r.jpg", ortak::jpeg(16, 8, 3));
+    platform::ResimCozucu jpeg(k / "r.jpg");
+    EXPECT_EQ(satirlar(jpeg, platform::PikselBicimi::bgra, 2, 1).size(), 1u);
+    EXPECT_EQ(jpeg.cozum_genisligi(), 2);
     ortak::dosya_yaz(k / "r.png", rgba_png(8, 4, std::string(8 * 4 * 4, '\x7F')));
-    platform::ResimCozucu c(k / "r.png");
-    EXPECT_EQ(satirlar(c, platform::PikselBicimi::bgra, 2, 1).size(), 1u);
+    platform::ResimCozucu png(k / "r.png");
+    EXPECT_EQ(satirlar(png, platform::PikselBicimi::bgra, 2, 1).size(), 4u);
+    EXPECT_EQ(png.cozum_genisligi(), 8);
 }
 
 TEST(ResimCozucu, ResimOlmayanAcilmaz) {
@@ -69,7 +74,7 @@ TEST(ResimCozucu, ResimOlmayanAcilmaz) {
     platform::ResimCozucu c(k / "a.png");
     EXPECT_FALSE(c.acik());
     EXPECT_EQ(c.genislik(), 0);
-    EXPECT_EQ(c.coz(platform::PikselBicimi::rgba, [](int32_t, const uint8_t*) { ADD_FAILURE(); }),
+    EXPECT_EQ(c.coz(platform::PikselBicimi::rgba),
               platform::CozumSonucu::cozulemedi);
     platform::ResimCozucu yok(k / "yok.png");
     EXPECT_FALSE(yok.acik());
@@ -99,7 +104,7 @@ TEST(ResimCozucu, PngParcalariDosyaBoyunuAsamaz) {
     const uint64_t once = tepe_bellek();
     platform::ResimCozucu dev(k / "dev.png");
     EXPECT_FALSE(dev.acik());
-    EXPECT_EQ(dev.coz(platform::PikselBicimi::rgba, [](int32_t, const uint8_t*) {}),
+    EXPECT_EQ(dev.coz(platform::PikselBicimi::rgba),
               platform::CozumSonucu::cozulemedi);
     EXPECT_LT(tepe_bellek(), once + (uint64_t{50} << 20));
 
@@ -129,7 +134,7 @@ TEST(ResimCozucu, PngParcalariDosyaBoyunuAsamaz) {
         ortak::dosya_yaz(k / "d.img", baytlar);
         platform::ResimCozucu c(k / "d.img");
         EXPECT_TRUE(c.acik()) << ad;
-        EXPECT_EQ(c.coz(platform::PikselBicimi::rgba, [](int32_t, const uint8_t*) {}),
+        EXPECT_EQ(c.coz(platform::PikselBicimi::rgba),
                   platform::CozumSonucu::cozulemedi) << ad;
     }
     EXPECT_LT(tepe_bellek(), once + (uint64_t{50} << 20));
@@ -137,6 +142,65 @@ TEST(ResimCozucu, PngParcalariDosyaBoyunuAsamaz) {
     // Bytes after the end chunk are no chunks.
     ortak::dosya_yaz(k / "ekli.png", tam + "cop");
     EXPECT_TRUE(platform::ResimCozucu(k / "ekli.png").acik());
+}
+
+// Small files that claim 16,000 x 16,000 pixels: the toolkit's readers allocate and
+// fill the whole picture (1 GB for the GIF) from data that covers a few pixels. Each
+// opens (its size is known) but is not decoded. A file of the same kind whose data
+// does fill its size decodes.
+TEST(ResimCozucu, VerisiBoyunuDolduramayanlarCozulmez) {
+    GeciciKlasor k;
+    const std::string iki_renk("\0\0\0\0\xFF\xFF\xFF\0", 8);
+    std::string jpeg = ortak::jpeg(16, 16, 3);
+    const size_t sof = jpeg.find("\xFF\xC0");
+    ASSERT_NE(sof, std::string::npos);
+    jpeg.replace(sof + 5, 4, ortak::be16(16000) + ortak::be16(16000));
+    const std::pair<const char*, std::string> yalancilar[] = {
+        // ten pixels of the first row, then the end of the bitmap
+        {"rle8.bmp", ortak::bmp_paletli(16000, 16000, 8, iki_renk, std::string("\x0A\x01\x00\x01", 4), 1)},
+        {"rle4.bmp", ortak::bmp_paletli(16000, 16000, 4, iki_renk, std::string("\x0A\x11\x00\x00\x00\x01", 6), 2)},
+        {"ekran.gif", ortak::gif(16000, 16000, 1, 1, "\0\0\0\xFF\xFF\xFF", "\x01")},
+        {"kare.gif", ortak::gif(16000, 16000, 16000, 16000, "\0\0\0\xFF\xFF\xFF", std::string(300, '\x01'))},
+        {"kucuk_veri.jpg", jpeg},
+    };
+    for (const auto& [ad, baytlar] : yalancilar) {
+        ortak::dosya_yaz(k / ad, baytlar);
+        platform::ResimCozucu c(k / ad);
+        ASSERT_TRUE(c.acik()) << ad;
+        EXPECT_EQ(c.genislik(), 16000) << ad;
+        EXPECT_EQ(c.coz(platform::PikselBicimi::rgba), platform::CozumSonucu::cozulemedi) << ad;
+    }
+    const std::pair<const char*, std::string> gercekler[] = {
+        {"rle8.bmp", ortak::bmp_paletli(4, 2, 8, iki_renk, std::string("\x04\x01\x00\x00\x02\x00\x02\x01\x00\x01", 10), 1)},
+        {"rle4.bmp", ortak::bmp_paletli(4, 2, 4, iki_renk, std::string("\x04\x01\x00\x00\x00\x04\x10\x01\x00\x01", 10), 2)},
+        {"kare.gif", ortak::gif(30, 20, 30, 20, "\0\0\0\xFF\xFF\xFF", std::string(600, '\x01'))},
+    };
+    for (const auto& [ad, baytlar] : gercekler) {
+        ortak::dosya_yaz(k / ad, baytlar);
+        platform::ResimCozucu c(k / ad);
+        EXPECT_EQ(c.coz(platform::PikselBicimi::rgba), platform::CozumSonucu::tamam) << ad;
+    }
+}
+
+// A top-down BMP states a negative height; a GIF's first frame may be smaller than the
+// screen it is drawn on. Both are sound pictures.
+TEST(ResimCozucu, UstenAltaBmpVeKucukKareliGif) {
+    GeciciKlasor k;
+    const std::string palet("\x10\x20\x30\0\x40\x50\x60\0", 8);
+    ortak::dosya_yaz(k / "ters.bmp", ortak::bmp_paletli(2, -2, 8, palet, std::string("\x00\x01\0\0\x01\x01\0\0", 8)));
+    platform::ResimCozucu bmp(k / "ters.bmp");
+    ASSERT_TRUE(bmp.acik());
+    EXPECT_EQ(bmp.yukseklik(), 2);
+    EXPECT_EQ(satirlar(bmp, platform::PikselBicimi::bgra),
+              (std::vector<std::string>{std::string("\x10\x20\x30\xFF\x40\x50\x60\xFF", 8),
+                                        std::string("\x40\x50\x60\xFF\x40\x50\x60\xFF", 8)}));
+
+    ortak::dosya_yaz(k / "kucuk_kare.gif", ortak::gif(4, 3, 2, 2, "\0\0\0\xFF\xFF\xFF", "\x01\x01\x01\x01"));
+    platform::ResimCozucu gif(k / "kucuk_kare.gif");
+    ASSERT_TRUE(gif.acik());
+    EXPECT_EQ(gif.genislik(), 4);
+    EXPECT_EQ(gif.yukseklik(), 3);
+    EXPECT_EQ(satirlar(gif, platform::PikselBicimi::rgba).size(), 3u);
 }
 
 }  // namespace

@@ -354,7 +354,7 @@ TEST(ResimYaz, DiskDoluysaCumlesi) {
     gecici.yol = u"/dev/full";
     gecici.dosya = std::fopen("/dev/full", "wb");
     ASSERT_NE(gecici.dosya, nullptr);
-    EXPECT_EQ(ortak::hata_metni([&] { tov::resim_yaz(pdf, gecici, 2, 2, {1, 2, 3, 4}, true); }),
+    EXPECT_EQ(ortak::hata_metni([&] { tov::resim_yaz(pdf, gecici, 2, 2, true, [](uint32_t y, uint8_t* s) { s[0] = static_cast<uint8_t>(1 + 2 * y); s[1] = static_cast<uint8_t>(2 + 2 * y); }); }),
               "Geçici dosyaya yazılamadı (disk dolu olabilir).");
     std::fclose(gecici.dosya);
 }

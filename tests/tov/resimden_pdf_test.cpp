@@ -259,6 +259,35 @@ TEST(ResimdenPdf, IlerlemeVeIptal) {
     EXPECT_EQ(ortam.artik_sayisi(), 0u);
 }
 
+// Refused before any route with the file's sentence, as the list refuses them: a PNG
+// cut short by an interrupted download (the embedding route took it, and the save
+// failed with the library's text), and a JPEG whose data cannot fill its size (the
+// embedding route took it whole).
+TEST(ResimdenPdf, YapisiTutmayanDosyalarBastanReddedilir) {
+    GeciciOrtam ortam;
+    ortak::PngAyari ayar;
+    ayar.genislik = 40;
+    ayar.yukseklik = 40;
+    std::string ornekler(40 * 40 * 3, '\0');
+    for (size_t i = 0; i < ornekler.size(); ++i) ornekler[i] = static_cast<char>(i * 7919 % 251);
+    const std::string tam = ortak::png(ayar, ornekler);
+    std::string jpeg = ortak::jpeg(16, 16, 3);
+    const size_t sof = jpeg.find("\xFF\xC0");
+    ASSERT_NE(sof, std::string::npos);
+    jpeg.replace(sof + 5, 4, ortak::be16(16000) + ortak::be16(16000));
+    const std::pair<const char*, std::string> durumlar[] = {
+        {"yarim.png", tam.substr(0, tam.size() - 12 - 100)},
+        {"yalanci.jpg", jpeg},
+    };
+    tov::Rapor rapor;
+    for (const auto& [ad, baytlar] : durumlar) {
+        ortak::dosya_yaz(ortam / ad, baytlar);
+        EXPECT_EQ(ortak::hata_metni([&] { tov::resimden_pdf({g(ortam / ad)}, g(ortam / "o.pdf"), {}, 0, rapor); }),
+                  std::string("“") + ad + "” okunamadı. Dosya bozuk veya desteklenmiyor.");
+        EXPECT_FALSE(std::filesystem::exists(ortam / "o.pdf")) << ad;
+    }
+}
+
 TEST(ResimdenPdf, Hatalar) {
     GeciciOrtam ortam;
     ortak::dosya_yaz(ortam / "a.jpg", ortak::jpeg(8, 8, 3));
