@@ -9,8 +9,10 @@
 // time from the jump to the end until every visible cell shows its own thumbnail, the
 // median and 99th percentile of the frame time while scrolling; then the process's peak
 // resident memory (VmHWM). Goals: < 100 ms, < 500 ms, p99 < 16 ms, < 120 MiB.
+// Real documents given after the folder (or in $TOVUSKE_BELGELER, separated by colons)
+// go through the same steps at scale 1, each with the peaks of the PDF helpers beside.
 //
-// usage: izgara_bench [work folder]
+// usage: izgara_bench [work folder [PDF...]]
 
 #include <algorithm>
 #include <atomic>
@@ -19,6 +21,8 @@
 #include <cstdlib>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -58,11 +62,31 @@ struct Olcum {
     double medyan_ms = 0;
     double p99_ms = 0;
     int kare = 0;
+    double once_mib = 0, sonra_mib = 0;  // resident size before the file opened and after it was forgotten
+    double yardimci_mib = 0;             // the PDF helpers' peaks, summed
 };
+
+// The sum of the peak resident sizes (VmHWM) of this process's children, the PDF
+// helpers, in MiB: an upper bound of their peak together.
+double cocuk_tepeleri() {
+    double toplam = 0;
+    for (const auto& gorev : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream cocuklar(gorev.path() / "children");
+        for (int pid = 0; cocuklar >> pid;) {
+            std::ifstream durum("/proc/" + std::to_string(pid) + "/status");
+            for (std::string satir; std::getline(durum, satir);) {
+                if (satir.rfind("VmHWM:", 0) == 0) toplam += std::atof(satir.c_str() + 6) / 1024.0;
+            }
+        }
+    }
+    return toplam;
+}
+
+double yerlesik_mib() { return static_cast<double>(tov::bellek_bilgisi().calisma_kumesi) / (1024.0 * 1024.0); }
 
 class Tezgah {
 public:
-    Tezgah(float olcek, const std::u16string& yol) : yol_(yol) {
+    Tezgah(float olcek, const std::u16string& yol, int32_t sayfa) : yol_(yol), sayfa_(sayfa) {
         u_.ui.kur(std::make_unique<platform::ResimGrafigi>(kGenislik, kYukseklik, olcek),
                   platform::qt_yazi_fabrikasi(), nullptr);
         u_.ui.dpi_ayarla(96 * olcek);
@@ -75,9 +99,13 @@ public:
 
     Olcum calistir() {
         Olcum o;
+        for (int i = 0; i < 5; ++i) kare();
+        o.once_mib = yerlesik_mib();
         const auto acilis = Saat::now();
         arac_.dosya_ekle(u_, {yol_});
         while (u_.onizleme_servisi->onbellek_adedi() == 0 && Saat::now() - acilis < kSabir) kare();
+        const BelgeBilgisi& bilgi = u_.onizleme_servisi->belge_bilgisi(yol_);
+        if (bilgi.hazir && bilgi.hata.empty()) sayfa_ = bilgi.sayfa_adedi;
         kare();  // the frame that shows it
         o.ilk_resim_ms = ms(Saat::now() - acilis);
         tamamlanana_kadar();
@@ -103,6 +131,13 @@ public:
             o.medyan_ms = sureler[sureler.size() / 2];
             o.p99_ms = sureler[std::min(sureler.size() - 1, sureler.size() * 99 / 100)];
         }
+        o.yardimci_mib = cocuk_tepeleri();
+        // The file forgotten, as when the tool is left: its document closes, its bitmaps go.
+        u_.onizleme_servisi->unut(yol_);
+        const auto unutma = Saat::now();
+        while (u_.onizleme_servisi->acik_belge_sayisi() > 0 && Saat::now() - unutma < kSabir) kare();
+        for (int i = 0; i < 5; ++i) kare();
+        o.sonra_mib = yerlesik_mib();
         return o;
     }
 
@@ -118,7 +153,7 @@ private:
         return ms(Saat::now() - once);
     }
 
-    IzgaraDuzeni duzen() { return izgara_duzeni(kIzgara, arac_.izgara.hucre_genisligi, kSayfa); }
+    IzgaraDuzeni duzen() { return izgara_duzeni(kIzgara, arac_.izgara.hucre_genisligi, sayfa_); }
 
     bool altta() {
         const ui::KaydirmaDurumu& s = u_.ui.kaydirmalar[arac_.izgara.kimlik];
@@ -159,7 +194,7 @@ private:
             std::max(z.kutu_genisligi, z.kutu_yuksekligi) * u_.ui.dpi / 96);
         const int32_t sinif = OnizlemeServisi::genislik_sinifi(piksel);
         const SatirAraligi satirlar = gorunen_satirlar(z, o);
-        for (int32_t k = satirlar.ilk * z.sutun; k < std::min(kSayfa, (satirlar.son + 1) * z.sutun); ++k) {
+        for (int32_t k = satirlar.ilk * z.sutun; k < std::min(sayfa_, (satirlar.son + 1) * z.sutun); ++k) {
             // Its own width class (the page fits a square of it), not a neighbour standing in.
             const ui::Bitmap* b = u_.onizleme_servisi->sayfa_onizleme(yol_, k, piksel);
             if (!b || std::abs(std::max(b->genislik(), b->yukseklik()) - sinif) > 2) return false;
@@ -168,11 +203,17 @@ private:
     }
 
     std::u16string yol_;
+    int32_t sayfa_;
     Uygulama u_;
     SilAraci arac_;
     std::atomic<bool> mesaj_{false};
     Saat::time_point sonraki_;
 };
+
+void satir_yaz(const char* etiket, const Olcum& o) {
+    std::printf("%-14s %16.1f %20.1f %10d %14.2f %12.2f\n", etiket, o.ilk_resim_ms, o.sicrama_ms, o.kare,
+                o.medyan_ms, o.p99_ms);
+}
 
 }  // namespace
 
@@ -187,17 +228,38 @@ int main(int argc, char** argv) {
 
     std::printf("izgara_bench: Sayfa Sil, %d sayfalik metin PDF, pencere %.0fx%.0f DIP\n", kSayfa,
                 static_cast<double>(kGenislik), static_cast<double>(kYukseklik));
-    std::printf("%-6s %16s %20s %10s %14s %12s\n", "olcek", "ilk resim (ms)", "sicrama tamam (ms)",
+    std::printf("%-14s %16s %20s %10s %14s %12s\n", "olcek", "ilk resim (ms)", "sicrama tamam (ms)",
                 "kare", "medyan (ms)", "p99 (ms)");
     for (float olcek : {1.0f, 1.5f}) {
-        Tezgah tezgah(olcek, yol);
+        Tezgah tezgah(olcek, yol, kSayfa);
         const Olcum o = tezgah.calistir();
-        std::printf("%-6.1f %16.1f %20.1f %10d %14.2f %12.2f\n", static_cast<double>(olcek), o.ilk_resim_ms,
-                    o.sicrama_ms, o.kare, o.medyan_ms, o.p99_ms);
+        satir_yaz(olcek == 1.0f ? "1.0" : "1.5", o);
     }
     const double tepe = static_cast<double>(tov::bellek_bilgisi().tepe_calisma_kumesi) / (1024.0 * 1024.0);
     std::printf("tepe bellek (VmHWM): %.1f MiB\n", tepe);
     std::printf("hedefler: ilk resim < 100 ms, sicrama < 500 ms, p99 < 16 ms, tepe < 120 MiB\n");
     std::filesystem::remove(klasor / "metin_1200.pdf");
+
+    std::vector<std::string> belgeler(argv + std::min(argc, 2), argv + argc);
+    if (const char* ortam = std::getenv("TOVUSKE_BELGELER"); belgeler.empty() && ortam != nullptr) {
+        std::stringstream liste(ortam);
+        for (std::string b; std::getline(liste, b, ':');) {
+            if (!b.empty()) belgeler.push_back(b);
+        }
+    }
+    for (const std::string& belge : belgeler) {
+        std::printf("\n%s, olcek 1.0\n", belge.c_str());
+        double yardimcilar = 0;
+        {
+            Tezgah tezgah(1.0f, tov::genislet(belge), 1);
+            const Olcum o = tezgah.calistir();
+            yardimcilar = o.yardimci_mib;
+            satir_yaz("1.0", o);
+            std::printf("yerlesik bellek: acmadan once %.1f MiB, unutulduktan sonra %.1f MiB\n", o.once_mib,
+                        o.sonra_mib);
+        }
+        std::printf("tepe bellek: program %.1f MiB (VmHWM, bu surecin butun olcumleri), yardimcilar %.1f MiB\n",
+                    static_cast<double>(tov::bellek_bilgisi().tepe_calisma_kumesi) / (1024.0 * 1024.0), yardimcilar);
+    }
     return 0;
 }

@@ -3,8 +3,10 @@
 //                               each one full-page JPEG) into KLASOR
 //   onizleme_olcum olc DOSYA    draws every page into a 192-pixel box, three times, and
 //                               prints the page count and the best time in seconds
-//   onizleme_olcum servis DOSYA the same through the preview service, whose workers draw
-//                               side by side, as the page grid asks for the pages
+//   onizleme_olcum servis DOSYA [TUR]
+//                               the same through the preview service, whose workers draw
+//                               side by side, as the page grid asks for the pages; TUR
+//                               runs (3 unless given)
 #include "onizleme/onizleme_servisi.h"
 #include "onizleme/pdf_sayfalari.h"
 #include "platform/cizim.h"
@@ -22,6 +24,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
@@ -154,8 +157,10 @@ int olc(const std::string& yol) {
 }
 
 // Every page through a fresh preview service (opening is part of the work): each frame
-// asks for the pages not there yet, the posted message brings the answers in.
-int servis_olc(const std::string& yol, int argc, char** argv) {
+// asks for the pages that have not come yet, the posted message brings the answers in.
+// A page counts once it has come, so that a document whose thumbnails do not all fit in
+// the cache at once (the oldest are dropped) ends too.
+int servis_olc(const std::string& yol, int turlar, int argc, char** argv) {
     platform::Oturum oturum(argc, argv);
     ui::Baglam baglam;
     baglam.kur(std::make_unique<platform::ResimGrafigi>(64, 64, 1.0f), platform::qt_yazi_fabrikasi(), nullptr);
@@ -163,20 +168,24 @@ int servis_olc(const std::string& yol, int argc, char** argv) {
     const std::u16string yol16 = tov::genislet(yol);
     double en_iyi = 1e30;
     int sayfa_adedi = 0;
-    for (int tur = 0; tur < 3; ++tur) {
+    for (int tur = 0; tur < turlar; ++tur) {
         std::atomic<bool> mesaj{false};
         OnizlemeServisi servis([&] { mesaj = true; }, gercek_kaynak());
         const auto bas = std::chrono::steady_clock::now();
         const BelgeBilgisi& bilgi = servis.belge_bilgisi(yol16);
+        std::vector<bool> gelen;
+        int gelen_adedi = 0;
         for (;;) {
             servis.kare_basi(baglam);
             if (mesaj.exchange(false)) servis.sonuclari_al(baglam);
             if (bilgi.hazir && !bilgi.hata.empty()) return 1;
-            int hazir = 0;
+            gelen.resize(static_cast<size_t>(bilgi.sayfa_adedi), false);
             for (int i = 0; i < bilgi.sayfa_adedi; ++i) {
-                if (servis.sayfa_onizleme(yol16, i, 192) != nullptr) ++hazir;
+                if (gelen[static_cast<size_t>(i)] || servis.sayfa_onizleme(yol16, i, 192) == nullptr) continue;
+                gelen[static_cast<size_t>(i)] = true;
+                ++gelen_adedi;
             }
-            if (bilgi.hazir && hazir == bilgi.sayfa_adedi) break;
+            if (bilgi.hazir && gelen_adedi == bilgi.sayfa_adedi) break;
             for (int bekle = 0; bekle < 10 && !mesaj; ++bekle) std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
         en_iyi = std::min(en_iyi, std::chrono::duration<double>(std::chrono::steady_clock::now() - bas).count());
@@ -196,7 +205,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc == 3 && std::strcmp(argv[1], "olc") == 0) return olc(argv[2]);
-    if (argc == 3 && std::strcmp(argv[1], "servis") == 0) return servis_olc(argv[2], argc, argv);
-    std::fprintf(stderr, "kullanım: %s yap KLASOR | olc DOSYA | servis DOSYA\n", argv[0]);
+    if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "servis") == 0) {
+        return servis_olc(argv[2], argc == 4 ? std::max(1, std::atoi(argv[3])) : 3, argc, argv);
+    }
+    std::fprintf(stderr, "kullanım: %s yap KLASOR | olc DOSYA | servis DOSYA [TUR]\n", argv[0]);
     return 2;
 }

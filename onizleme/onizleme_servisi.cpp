@@ -6,6 +6,7 @@
 #include <new>
 #include <type_traits>
 
+#include "platform/bellek_ayari.h"
 #include "tov/hata.h"
 #include "tov/metin.h"
 
@@ -78,6 +79,7 @@ void OnizlemeServisi::birakilacaklari_kapat(std::unique_lock<std::mutex>& kilit)
     kapanacaklar.swap(birakilacaklar_);
     kilit.unlock();
     kapanacaklar.clear();
+    platform::bosu_geri_ver();  // what the documents held goes back to the system, not to an arena
     kilit.lock();
 }
 
@@ -484,6 +486,7 @@ void OnizlemeServisi::unut(const std::u16string& yol) {
     }
     std::erase_if(basarisizlar_, [&](const IstekAnahtari& a) { return a.yol == yol; });
     bilgiler_.erase(yol);
+    platform::bosu_geri_ver();  // the file's bitmaps, freed just now on this thread
 }
 
 size_t OnizlemeServisi::bekleyen_sayisi() const {

@@ -4,6 +4,8 @@
 
 namespace platform {
 
+void bosu_geri_ver() { malloc_trim(0); }
+
 void olagan_bellek_ayari() {
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
     mallopt(M_TRIM_THRESHOLD, 128 << 10);

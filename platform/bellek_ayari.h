@@ -30,6 +30,11 @@ void buyuk_bloklari_yeniden_kullan();
 // a third of the save's time. The peak stays what it was.
 void kucuk_bloklari_hemen_birlestir();
 
+// Hands what lies free back to the system now, in every thread's arena: after a large
+// structure of many small blocks is freed (an open document's parsed objects), whose
+// pages the allocator would otherwise keep in the arena of the thread that freed it.
+void bosu_geri_ver();
+
 // One job's setting: `ayar` from now on, the normal setting again when this goes out of
 // scope.
 class IsBellekAyari {
