@@ -184,12 +184,13 @@ void kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban
             bool en_iyi, const AraBoru& ara_boru);
 
 // The check kaydet makes before its move: the file at `yol` (UTF-8), opened again as
-// a reader opens it, without reconstructing the cross-reference data, parses without
-// a warning, its page tree's root counts `sayfa_adedi` pages, and every kid of the
-// root is an object its cross-reference data lists. Only the cross-reference data,
-// the catalog and the root of the page tree are read, never a page or a stream.
-// Throws std::runtime_error "yazılan dosya yeniden açılamadı." (std::bad_alloc when
-// memory ran out). Declared for its benchmark.
+// a reader opens it, without reconstructing the cross-reference data, has a catalog
+// whose page tree's root counts `sayfa_adedi` pages, and every kid of the root is an
+// object its cross-reference data lists. Warnings do not count (an input's own odd
+// name is written back as it came). Only the cross-reference data, the catalog and
+// the root of the page tree are read, each alone (not the object stream around it),
+// never a page. Throws std::runtime_error "yazılan dosya yeniden açılamadı."
+// (std::bad_alloc when memory ran out). Declared for its benchmark.
 void yazilani_denetle(const std::string& yol, size_t sayfa_adedi);
 
 // Serialises the saves that raise qpdf's process-wide deflate level; held by a

@@ -163,6 +163,57 @@ TEST(BelgeAc, BosKullaniciSifresiAcilirVeKayitAyniSifreliKalir) {
     EXPECT_TRUE(ortak::qpdf_denetimi(k / "c.pdf"));
 }
 
+// ---- the check before the name ---------------------------------------------
+// The written file is judged by its cross-reference data and page tree, read alone
+// from the object stream that holds them or from the file: each damage that a
+// reader would trip on is refused, a sound file passes.
+TEST(YazilaniDenetle, SayfaAgaciVeCaprazVeri) {
+    GeciciKlasor k;
+    ortak::ornek_pdf(k / "duz.pdf", {100, 200});  // no object streams
+    auto belge = tov::belge_ac(g(k / "duz.pdf"));
+    auto rapor = sessiz_rapor();
+    tov::kaydet(*belge, g(k / "akisli.pdf"), rapor, 0.0, 1.0, false);
+    const std::string akisli = ortak::dosya_oku(k / "akisli.pdf");
+    ASSERT_NE(akisli.find("/ObjStm"), std::string::npos);
+    // The middle of the first object stream's compressed data.
+    std::string bozuk_akis = akisli;
+    const size_t veri = bozuk_akis.find("stream", bozuk_akis.find("/ObjStm")) + 12;
+    for (size_t i = veri; i < veri + 8; ++i) bozuk_akis[i] = static_cast<char>(bozuk_akis[i] ^ 0x5a);
+    const auto degistir = [](std::string metin, const std::string& eski, const std::string& yeni) {
+        const size_t yer = metin.find(eski);
+        EXPECT_NE(yer, std::string::npos) << eski;
+        return yer == std::string::npos ? metin : metin.replace(yer, eski.size(), yeni);
+    };
+    const std::string duz = ortak::dosya_oku(k / "duz.pdf");
+    struct Durum {
+        const char* ad;
+        std::string baytlar;
+        size_t sayfa_adedi;
+        bool saglam;
+    };
+    const Durum durumlar[] = {
+        {"nesne akisli", akisli, 2, true},
+        {"nesne akisli, sayi tutmaz", akisli, 3, false},
+        {"nesne akisi bozuk", bozuk_akis, 2, false},
+        {"duz", duz, 2, true},
+        {"duz, sayi tutmaz", duz, 1, false},
+        {"listelenmeyen cocuk", degistir(duz, "4 0 R ] /Type /Pages", "9 0 R ] /Type /Pages"), 2, false},
+        {"listelenmeyen sayfa agaci", degistir(duz, "/Pages 2 0 R", "/Pages 9 0 R"), 2, false},
+        {"yarim dosya", duz.substr(0, duz.size() / 2), 2, false},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        ortak::dosya_yaz(k / "d.pdf", d.baytlar);
+        std::string sonuc = "(hata yok)";
+        try {
+            tov::yazilani_denetle(k / "d.pdf", d.sayfa_adedi);
+        } catch (const std::runtime_error& e) {
+            sonuc = e.what();
+        }
+        EXPECT_EQ(sonuc, d.saglam ? "(hata yok)" : "yazılan dosya yeniden açılamadı.");
+    }
+}
+
 // ---- saving -------------------------------------------------------------
 
 TEST(Kaydet, GeciciKalmazIlerleme100Biter) {

@@ -100,6 +100,31 @@ TEST(BozukGirdi, SizeAnahtariYanlisYazilmis) {
     }
 }
 
+// ---- an odd name the input already has ------------------------------------
+// A name with a stray '#' (no two hex digits after it) is written back as it came,
+// and every read of it warns. The output is sound all the same: the check before the
+// name must not refuse it for the input's own warning.
+TEST(BozukGirdi, KaresizDiyezliAdKayittaReddedilmez) {
+    GeciciKlasor k;
+    const std::string girdi = k / "diyez.pdf";
+    // Content that deflates, so that the compressor has something to gain.
+    const std::string icerik(2000, ' ');
+    ortak::dosya_yaz(girdi,
+                     "%PDF-1.4\n"
+                     "1 0 obj<</Type/Catalog/Pages 2 0 R/PageMode/Use#>>endobj\n"
+                     "2 0 obj<</Type/Pages/Kids[3 0 R 4 0 R]/Count 2/A#x 1>>endobj\n"
+                     "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 99 99]/B# 2/Contents 5 0 R>>endobj\n"
+                     "4 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 99 99]>>endobj\n"
+                     "5 0 obj<</Length 2000>>stream\n" +
+                         icerik + "\nendstream endobj\ntrailer<</Root 1 0 R>>\n");
+    for (const Islem& islem : islemler()) {
+        SCOPED_TRACE(islem.ad);
+        const std::string cikti = k / (std::string(islem.ad) + ".pdf");
+        EXPECT_EQ(hata_metni([&] { islem.calistir(girdi, cikti, 2); }), "(hata yok)");
+        EXPECT_TRUE(pdfinfo_okur(cikti));
+    }
+}
+
 // ---- malformed page trees -------------------------------------------------
 struct BozukAgac {
     const char* ad;
