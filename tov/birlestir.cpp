@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <set>
 
 #include "platform/bellek_ayari.h"
 #include "platform/dosya_siniri.h"
@@ -80,6 +82,32 @@ void sayfayi_sigdir(QPDF& belge, QPDFPageDocumentHelper& sayfalar, QPDFPageObjec
     sayfalar.removePage(eski);
 }
 
+// One distinct input: its pages as opened, and those of them the output holds already.
+struct Kaynak {
+    std::vector<QPDFPageObjectHelper> sayfalar;
+    std::set<QPDFObjGen> eklenenler;
+};
+
+// Makes the first input's document the output's: its catalog holding only its page
+// tree (its outlines, forms and names go, as every other input's do), a trailer
+// without its /Info and /ID, so the writer gives the output an identifier of its own.
+void ilk_girdiyi_hedef_yap(QPDF& belge) {
+    QPDFObjectHandle katalog = belge.getRoot();
+    for (const std::string& anahtar : katalog.getKeys())
+        if (anahtar != "/Pages") katalog.removeKey(anahtar);
+    katalog.replaceKey("/Type", QPDFObjectHandle::newName("/Catalog"));
+    QPDFObjectHandle kuyruk = belge.getTrailer();
+    for (const std::string& anahtar : kuyruk.getKeys())
+        if (anahtar != "/Size" && anahtar != "/Root") kuyruk.removeKey(anahtar);
+    // The last page taken out and put back makes the library flatten the tree as it
+    // leaves copied pages: each page a kid of the root, with its inherited attributes
+    // and its /Parent set, whatever the input's tree was like.
+    QPDFPageDocumentHelper sayfalar(belge);
+    QPDFPageObjectHelper son = sayfalar.getAllPages().back();
+    sayfalar.removePage(son);
+    sayfalar.addPage(son, false);
+}
+
 }  // namespace
 
 void kagit_boyutu(KagitAyari ayar, double genislik, double yukseklik,
@@ -120,26 +148,52 @@ int32_t birlestir(const std::vector<std::u16string>& girdiler, const std::u16str
     // copies keep that file open until the save, so thousands of inputs need as many files.
     platform::acik_dosya_sinirini_yukselt();
     const platform::IsBellekAyari bellek(platform::kucuk_bloklari_hemen_birlestir);
-    QPDF hedef;
-    hedef.setSuppressWarnings(true);
-    hedef.emptyPDF();
-    QPDFPageDocumentHelper hedef_sayfalari(hedef);
-    // The copies hold on to the inputs' files, not to their parsed objects: those are
-    // freed together once every page is copied, before the fitting and the save. Freed
-    // one input at a time between the copies, they made the allocator's reuse cost a
-    // quarter of the merge. Declared after the target, so they go first on a failure.
-    // Their sources stay until the save, which reads the pages from them.
+    rapor.iptal_denetle();
+    // The inputs' sources stay until the save, which reads the pages from them.
     Girdiler okunan;
+    // The output is built in the first input's own document, so that its pages are never
+    // copied (a third of a merge's time and memory). An encrypted one would make the
+    // output encrypted: then every input's pages are copied into an empty document.
+    std::unique_ptr<QPDF> hedef = okunan.ac(girdiler[0], rapor);
+    const bool ilkte = !hedef->isEncrypted();
+    if (ilkte) {
+        okurken(girdiler[0], okunan, [&] { ilk_girdiyi_hedef_yap(*hedef); });
+    } else {
+        hedef = std::make_unique<QPDF>();
+        hedef->setSuppressWarnings(true);
+        hedef->emptyPDF();
+    }
+    QPDFPageDocumentHelper hedef_sayfalari(*hedef);
+    // One document per distinct path. The copies hold on to the inputs' files, not to
+    // their parsed objects: those are freed together once every page is copied, before
+    // the fitting and the save. Freed one input at a time between the copies, they made
+    // the allocator's reuse cost a quarter of the merge. Declared after the target, so
+    // they go first on a failure.
+    std::map<std::u16string, Kaynak> kaynaklar;
     std::vector<std::unique_ptr<QPDF>> acik_girdiler;
-    acik_girdiler.reserve(girdiler.size());
     const double adet = static_cast<double>(girdiler.size());
     int32_t sayfa_adedi = 0;
     for (size_t i = 0; i < girdiler.size(); ++i) {
         rapor.iptal_denetle();
         okurken(girdiler[i], okunan, [&] {
-            acik_girdiler.push_back(okunan.ac(girdiler[i], rapor));
-            for (auto& sayfa : QPDFPageDocumentHelper(*acik_girdiler.back()).getAllPages()) {
+            auto [yer, yeni] = kaynaklar.try_emplace(girdiler[i]);
+            Kaynak& kaynak = yer->second;
+            if (yeni && i == 0 && ilkte) {  // its pages are the target's already
+                kaynak.sayfalar = hedef_sayfalari.getAllPages();
+                for (auto& sayfa : kaynak.sayfalar) kaynak.eklenenler.insert(sayfa.getObjectHandle().getObjGen());
+                sayfa_adedi += static_cast<int32_t>(kaynak.sayfalar.size());
+                return;
+            }
+            if (yeni) {
+                acik_girdiler.push_back(okunan.ac(girdiler[i], rapor));
+                kaynak.sayfalar = QPDFPageDocumentHelper(*acik_girdiler.back()).getAllPages();
+            }
+            for (QPDFPageObjectHelper sayfa : kaynak.sayfalar) {
                 rapor.iptal_denetle();  // copying a long input's pages takes a second
+                // A page given again gets a page dictionary of its own, sharing the first
+                // one's contents and resources: a page may stand in the tree only once.
+                if (!kaynak.eklenenler.insert(sayfa.getObjectHandle().getObjGen()).second)
+                    sayfa = sayfa.shallowCopyPage();
                 hedef_sayfalari.addPage(sayfa, false);
                 ++sayfa_adedi;
             }
@@ -147,9 +201,9 @@ int32_t birlestir(const std::vector<std::u16string>& girdiler, const std::u16str
         rapor.bildir(static_cast<double>(i + 1) * 0.3 / adet);
     }
     acik_girdiler.clear();
-    kagida_sigdir(hedef, ayar, rapor, 0.3, 0.1);
+    kagida_sigdir(*hedef, ayar, rapor, 0.3, 0.1);
     rapor.iptal_denetle();
-    kaydet(hedef, cikti, rapor, 0.4, 0.6, false, okunan);
+    kaydet(*hedef, cikti, rapor, 0.4, 0.6, false, okunan);
     return sayfa_adedi;
 }
 

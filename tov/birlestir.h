@@ -37,7 +37,10 @@ void kagida_sigdir(QPDF& belge, KagitAyari ayar, Rapor& rapor, double taban, dou
 // saving 0.4 .. 1. Throws tov::Hata "PDF seçilmedi." for an empty list, the opening
 // sentence of an input that cannot be read, the change sentence of an input cut or
 // rewritten before the output is named (Girdiler), the save's sentences, and tov::Iptal.
-// Nothing is written on failure. The same path twice gives its pages twice.
+// Nothing is written on failure. The output is built in the first input's document
+// (its catalog holding only its page tree) unless that one is encrypted; each distinct
+// path is opened once, and a path given again gives its pages again, sharing the first
+// copies' contents and resources.
 // Returns the number of pages written.
 int32_t birlestir(const std::vector<std::u16string>& girdiler, const std::u16string& cikti,
                KagitAyari ayar, Rapor& rapor);

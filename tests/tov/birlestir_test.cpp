@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <locale>
+#include <set>
 
 #include "ortak/ornek_pdf.h"
 #include "tov/hata.h"
@@ -173,6 +174,62 @@ TEST_F(Birlestir, AyniDosyaIkiKez) {
     ortak::ornek_pdf(gecici_ / "a.pdf", {100, 200});
     tov::birlestir({yol("a.pdf"), yol("a.pdf")}, yol("c.pdf"), {}, rapor_);
     EXPECT_EQ(ortak::sayfa_genislikleri(gecici_ / "c.pdf"), (std::vector<double>{100, 200, 100, 200}));
+}
+
+// A file given again is read once: its pages come again as pages of their own that
+// share the first copies' contents, so the output does not grow by the file twice.
+// In each order, the first input being the one the output is built in or not.
+TEST_F(Birlestir, TekrarlananDosyaIcerigiPaylasir) {
+    ortak::ornek_pdf(gecici_ / "a.pdf", {100, 200});
+    ortak::ornek_pdf(gecici_ / "b.pdf", {300});
+    const std::vector<std::pair<std::vector<std::string>, std::vector<double>>> durumlar = {
+        {{"a.pdf", "b.pdf", "a.pdf"}, {100, 200, 300, 100, 200}},
+        {{"b.pdf", "a.pdf", "a.pdf"}, {300, 100, 200, 100, 200}},
+    };
+    for (const auto& [adlar, genislikler] : durumlar) {
+        std::vector<std::u16string> girdiler;
+        for (const auto& ad : adlar) girdiler.push_back(yol(ad));
+        fs::remove(gecici_ / "c.pdf");
+        tov::birlestir(girdiler, yol("c.pdf"), {}, rapor_);
+        EXPECT_EQ(ortak::sayfa_genislikleri(gecici_ / "c.pdf"), genislikler);
+        EXPECT_TRUE(ortak::qpdf_denetimi(gecici_ / "c.pdf"));
+        QPDF cikti;
+        cikti.processFile((gecici_ / "c.pdf").c_str());
+        std::set<QPDFObjGen> icerikler;
+        for (auto& sayfa : QPDFPageDocumentHelper(cikti).getAllPages())
+            icerikler.insert(sayfa.getObjectHandle().getKey("/Contents").getObjGen());
+        EXPECT_EQ(icerikler.size(), 3u);
+    }
+}
+
+// The output is built in the first input's document, but carries nothing of that
+// input beyond its pages: no outline, form, page mode or document information, no
+// encryption (an encrypted first input's pages are copied like the others').
+TEST_F(Birlestir, IlkGirdidenYalnizSayfalarGelir) {
+    ortak::ornek_pdf(gecici_ / "b.pdf", {300});
+    for (const bool sifreli : {false, true}) {
+        SCOPED_TRACE(sifreli);
+        if (sifreli) {
+            ortak::sifreli_ornek_pdf(gecici_ / "a.pdf", {100, 200}, "");
+        } else {
+            auto belge = ortak::ornek_belge({100, 200});
+            QPDFObjectHandle katalog = belge->getRoot();
+            katalog.replaceKey("/PageMode", QPDFObjectHandle::newName("/UseOutlines"));
+            katalog.replaceKey("/Outlines", belge->makeIndirectObject("<< /Type /Outlines /Count 0 >>"_qpdf));
+            katalog.replaceKey("/AcroForm", "<< /Fields [] >>"_qpdf);
+            belge->getTrailer().replaceKey("/Info", belge->makeIndirectObject("<< /Title (Ilk) >>"_qpdf));
+            ortak::belge_yaz(*belge, gecici_ / "a.pdf");
+        }
+        fs::remove(gecici_ / "c.pdf");
+        tov::birlestir({yol("a.pdf"), yol("b.pdf")}, yol("c.pdf"), {}, rapor_);
+        QPDF cikti;
+        cikti.processFile((gecici_ / "c.pdf").c_str());
+        EXPECT_FALSE(cikti.isEncrypted());
+        EXPECT_EQ(cikti.getRoot().getKeys(), (std::set<std::string>{"/Pages", "/Type"}));
+        EXPECT_FALSE(cikti.getTrailer().hasKey("/Info"));
+        EXPECT_EQ(ortak::sayfa_genislikleri(gecici_ / "c.pdf"), (std::vector<double>{100, 200, 300}));
+        EXPECT_TRUE(ortak::qpdf_denetimi(gecici_ / "c.pdf"));
+    }
 }
 
 TEST_F(Birlestir, Hatalar) {
