@@ -2,12 +2,27 @@
 
 #include <cerrno>
 #include <system_error>
+#include <thread>
 
 namespace platform {
 
 KayitDosyasi::~KayitDosyasi() {
     // An unnamed file goes with its descriptor, closed by dosya_ after this.
     if (!gecici_.empty()) dosya_sil(gecici_);
+}
+
+void KayitDosyasi::arkada_birak(std::vector<std::unique_ptr<KayitDosyasi>> dosyalar) {
+    if (dosyalar.empty()) return;
+    for (const auto& dosya : dosyalar) {
+        if (!dosya || dosya->gecici_.empty()) continue;
+        dosya_sil(dosya->gecici_);
+        dosya->gecici_.clear();
+    }
+    try {
+        std::thread([birakilan = std::move(dosyalar)]() mutable { birakilan.clear(); }).detach();
+    } catch (const std::system_error&) {
+        // No thread to be had: the files close here, as they would have anyway.
+    }
 }
 
 bool KayitDosyasi::ac(const std::string& hedef) {

@@ -18,7 +18,9 @@
 // destructor leaves nothing of it unless it was named.
 
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/dosya.h"
 
@@ -48,6 +50,12 @@ public:
     bool adlandir();
     const std::string& klasor() const { return klasor_; }  // the folder of `hedef`
     const std::string& hata() const { return hata_; }
+
+    // Gives up files that will never be named (a failed or cancelled batch): a ".tmp"
+    // name goes at once, the descriptors are closed on a thread of their own. Closing
+    // an unnamed file whose bytes are being written back waits for that writeback,
+    // which after a sync of many files takes seconds on a busy disk.
+    static void arkada_birak(std::vector<std::unique_ptr<KayitDosyasi>> dosyalar);
 
 private:
     YazmaDosyasi dosya_;

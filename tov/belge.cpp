@@ -385,7 +385,8 @@ void kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban
 }
 
 TopluKayit::TopluKayit(const Girdiler& okunanlar) : okunanlar_(okunanlar) {}
-TopluKayit::~TopluKayit() = default;
+// Files of a failed or cancelled batch are given up without waiting for them.
+TopluKayit::~TopluKayit() { platform::KayitDosyasi::arkada_birak(std::move(bekleyenler_)); }
 
 void TopluKayit::ekle(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban, double aralik) {
     if (bekleyenler_.size() >= TOPLU_KAYIT_SINIRI) grubu_adlandir(rapor);
