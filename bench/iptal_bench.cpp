@@ -3,7 +3,8 @@
 // (from another thread, as the window's button does), and the time from the request to
 // the job's end is printed, then the worst per job and whether anything stayed in the
 // folder.
-//   iptal_bench GIRDI KLASOR [MS ...]     moments 100 300 800 1500 unless given
+//   iptal_bench GIRDI KLASOR [MS ...] [-IS ...]
+// Moments 100 300 800 1500 unless given; "-bol" runs only the split, and so on.
 // The jobs: compress (200 dpi, as the tool's default level), merge of GIRDI with
 // itself at its own size and fitted to A4, reorder into reverse order, split into one
 // file per page.
@@ -82,7 +83,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<int> anlar;
-    for (int i = 3; i < argc; ++i) anlar.push_back(std::atoi(argv[i]));
+    std::vector<std::string> secilen;
+    for (int i = 3; i < argc; ++i) {
+        if (argv[i][0] == '-') {
+            secilen.emplace_back(argv[i] + 1);
+        } else {
+            anlar.push_back(std::atoi(argv[i]));
+        }
+    }
     if (anlar.empty()) anlar = {100, 300, 800, 1500};
     const std::u16string girdi = tov::genislet(argv[1]);
     const std::filesystem::path kok(argv[2]);
@@ -114,6 +122,7 @@ int main(int argc, char** argv) {
     double en_kotu_hepsi = 0;
     bool kalan_var = false;
     for (const auto& [ad, is] : isler) {
+        if (!secilen.empty() && std::find(secilen.begin(), secilen.end(), ad) == secilen.end()) continue;
         double en_kotu = 0;
         std::printf("%-13s", ad);
         for (int ms : anlar) {
