@@ -13,7 +13,6 @@
 #include <QDragLeaveEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -25,10 +24,13 @@
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
+#include <sys/stat.h>
+
 #include <cmath>
 #include <map>
 #include <mutex>
 
+#include "platform/dosya_adresi.h"
 #include "platform/qt_cizim.h"
 #include "platform/qt_pencere.h"
 
@@ -53,15 +55,15 @@ struct KayitOlayi : QEvent {
 
 // The local files of a drag, in its order: folders, entries that no longer exist and
 // remote addresses are left out.
-std::vector<std::u16string> yerel_dosyalar(const QMimeData* veri) {
-    std::vector<std::u16string> dosyalar;
+std::vector<std::string> yerel_dosyalar(const QMimeData* veri) {
+    std::vector<std::string> dosyalar;
     if (!veri || !veri->hasUrls()) return dosyalar;
     for (const QUrl& adres : veri->urls()) {
-        if (!adres.isLocalFile()) continue;
-        const QString yol = adres.toLocalFile();
-        const QFileInfo bilgi(yol);
-        if (!bilgi.exists() || bilgi.isDir()) continue;
-        dosyalar.push_back(yol.toStdU16String());
+        // The URL's own bytes: a name that is not UTF-8 would not survive a QString.
+        std::string yol = yerel_yol(adres);
+        struct stat bilgi;
+        if (yol.empty() || ::stat(yol.c_str(), &bilgi) != 0 || S_ISDIR(bilgi.st_mode)) continue;
+        dosyalar.push_back(std::move(yol));
     }
     return dosyalar;
 }
@@ -307,7 +309,7 @@ protected:
     void dropEvent(QDropEvent* olay) override {
         Mesaj m;
         m.tur = MesajTuru::birakildi;
-        m.dosyalar = yerel_dosyalar(olay->mimeData());
+        m.surukleneler = yerel_dosyalar(olay->mimeData());
         teslim(m);
         olay->setDropAction(Qt::CopyAction);
         olay->accept();
@@ -326,11 +328,11 @@ protected:
     }
 
 private:
-    bool surukleme_sor(MesajTuru tur, std::vector<std::u16string> dosyalar) {
+    bool surukleme_sor(MesajTuru tur, std::vector<std::string> dosyalar) {
         surukleme_kopya = false;
         Mesaj m;
         m.tur = tur;
-        m.dosyalar = std::move(dosyalar);
+        m.surukleneler = std::move(dosyalar);
         teslim(m);
         return surukleme_kopya;
     }

@@ -49,10 +49,10 @@ enum class MesajTuru {
     // and remote entries left out). The enter is always taken, so that a refused drag still
     // gets its moves and its leave; the procedure answers enter and move with
     // Pencere::surukleme_yaniti.
-    surukleme_girdi,     // dosyalar: what the drag holds (may be empty)
+    surukleme_girdi,     // surukleneler: what the drag holds (may be empty)
     surukleme_uzerinde,  // the drag moved over the window
     surukleme_ayrildi,   // the drag left the window or was given up
-    birakildi,           // dosyalar: dropped on the window
+    birakildi,           // surukleneler: dropped on the window
 
     // The desktop's light or dark setting changed (platform/sistem_temasi.h).
     sistem_temasi,
@@ -69,7 +69,8 @@ struct Mesaj {
     float dpi = 96;
     int kimlik = 0;
     std::intptr_t p1 = 0, p2 = 0;
-    std::vector<std::u16string> dosyalar;  // kopya_verisi, surukleme_girdi, birakildi: paths, in order
+    std::vector<std::u16string> dosyalar;  // kopya_verisi: paths, in order
+    std::vector<std::string> surukleneler;  // surukleme_girdi, birakildi: paths as the system's bytes, in order
 };
 
 // Key codes: letters 'A'..'Z' and digits '0'..'9' are their upper-case ASCII codes; the

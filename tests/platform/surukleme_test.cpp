@@ -47,20 +47,20 @@ struct Surukleme : ::testing::Test {
 };
 
 TEST_F(Surukleme, YalnizcaYerelDosyalarSiraylaGelir) {
-    const std::string a = dosya("a.pdf"), b = dosya("b ç.pdf");
+    const std::string a = dosya("a.pdf"), b = dosya("b ç.pdf"), c = dosya("belge\xFD.pdf");
     fs::create_directory(klasor / "klasor");
     const std::vector<std::string> adresler = {
         adres(b), "https://ornek.com/uzak.pdf", adres((klasor / "klasor").string()),
         adres((klasor / "yok.pdf").string()), "file:///tmp/b%20%C3%A7.pdf-yok",
-        "file://" + klasor.string() + "/a.pdf"};
+        "file://" + klasor.string() + "/a.pdf", "file://" + klasor.string() + "/belge%FD.pdf"};
     yanit = true;
     const bz::SuruklemeYaniti giris = bz::surukleme_gir(pencere, adresler);
     EXPECT_TRUE(giris.alindi);
     EXPECT_TRUE(giris.kopya);
     ASSERT_EQ(kayitlar.size(), 1u);
     EXPECT_EQ(kayitlar[0].tur, MesajTuru::surukleme_girdi);
-    const std::vector<std::u16string> beklenen = {fs::path(b).u16string(), fs::path(a).u16string()};
-    EXPECT_EQ(kayitlar[0].dosyalar, beklenen);
+    const std::vector<std::string> beklenen = {b, a, c};  // c's name is not UTF-8: its byte stays
+    EXPECT_EQ(kayitlar[0].surukleneler, beklenen);
 
     EXPECT_TRUE(bz::surukleme_gezin(pencere, adresler).kopya);
     const bz::SuruklemeYaniti birakma = bz::birak(pencere, adresler);
@@ -68,7 +68,7 @@ TEST_F(Surukleme, YalnizcaYerelDosyalarSiraylaGelir) {
     ASSERT_EQ(kayitlar.size(), 3u);
     EXPECT_EQ(kayitlar[1].tur, MesajTuru::surukleme_uzerinde);
     EXPECT_EQ(kayitlar[2].tur, MesajTuru::birakildi);
-    EXPECT_EQ(kayitlar[2].dosyalar, beklenen);
+    EXPECT_EQ(kayitlar[2].surukleneler, beklenen);
 }
 
 TEST_F(Surukleme, ReddedilenSuruklemeGirerAmaKopyalanmaz) {
@@ -78,7 +78,7 @@ TEST_F(Surukleme, ReddedilenSuruklemeGirerAmaKopyalanmaz) {
     EXPECT_TRUE(giris.alindi);
     EXPECT_FALSE(giris.kopya);
     ASSERT_EQ(kayitlar.size(), 1u);
-    EXPECT_TRUE(kayitlar[0].dosyalar.empty());
+    EXPECT_TRUE(kayitlar[0].surukleneler.empty());
 
     const bz::SuruklemeYaniti gezinme = bz::surukleme_gezin(pencere, {adres(dosya("a.txt"))});
     EXPECT_FALSE(gezinme.alindi);
