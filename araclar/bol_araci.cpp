@@ -11,8 +11,6 @@
 #include "araclar/sayfa_secimi.h"
 #include "araclar/sayfa_yazisi.h"
 #include "onizleme/onizleme_servisi.h"
-#include "platform/dosya.h"
-#include "platform/klasor_silme.h"
 #include "tov/aralik.h"
 #include "tov/cikti.h"
 #include "tov/hata.h"
@@ -38,14 +36,6 @@ std::u16string kok_adi(const std::u16string& yol) {
     const std::u16string ad = ayirac == std::u16string::npos ? yol : yol.substr(ayirac + 1);
     const size_t nokta = ad.rfind(u'.');
     return nokta == std::u16string::npos ? ad : ad.substr(0, nokta);
-}
-
-// A split that did not finish takes back what it wrote, so that no half set of parts is
-// left to be taken for the whole: the parts (the folder is new, so every file of these
-// names is this job's) and then the folder itself.
-void yarim_kalani_sil(const std::u16string& klasor, const std::vector<std::u16string>& parcalar) {
-    for (const auto& p : parcalar) platform::dosya_sil(tov::daralt(p));
-    platform::bos_klasoru_sil(tov::daralt(klasor));
 }
 
 }  // namespace
@@ -263,12 +253,9 @@ IsIslevi bolme_isi(const std::u16string& cikti_klasoru, const std::u16string& gi
         }
         sonuc.klasor = tov::cikti_klasoru(u"Bol", klasor);
         sonuc.ciktilar = parca_yollari(sonuc.klasor, kok, plan.size());
-        try {
-            tov::bol(girdi, plan, sonuc.ciktilar, rapor);
-        } catch (...) {
-            yarim_kalani_sil(sonuc.klasor, sonuc.ciktilar);
-            throw;
-        }
+        // A split that does not finish takes back what it wrote, the folder too, so that
+        // no half set of parts is left to be taken for the whole.
+        tov::bol(girdi, plan, sonuc.ciktilar, rapor, sonuc.klasor);
         sonuc.mesaj = sayi_yazisi(static_cast<int64_t>(plan.size())) + u" PDF dosyası oluşturuldu.";
         return sonuc;
     };

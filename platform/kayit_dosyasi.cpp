@@ -25,11 +25,12 @@ void KayitDosyasi::arkada_birak(std::vector<std::unique_ptr<KayitDosyasi>> dosya
     }
 }
 
-bool KayitDosyasi::ac(const std::string& hedef) {
+bool KayitDosyasi::ac(const std::string& hedef, const std::string& bekleme) {
     hedef_ = hedef;
     klasor_ = ust_klasor(hedef);
-    if (dosya_.adsiz_ac(klasor_)) return true;
-    if (dosya_.adsiz_olmaz() && dosya_.ac(hedef + ".tmp")) {
+    bekleme_ = bekleme.empty() ? klasor_ : bekleme;
+    if (dosya_.adsiz_ac(bekleme_)) return true;
+    if (bekleme_ == klasor_ && dosya_.adsiz_olmaz() && dosya_.ac(hedef + ".tmp")) {
         gecici_ = hedef + ".tmp";
         return true;
     }

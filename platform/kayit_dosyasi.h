@@ -34,8 +34,11 @@ public:
     KayitDosyasi& operator=(const KayitDosyasi&) = delete;
 
     // False when the folder is missing or refuses, or (on the ".tmp" way) a file,
-    // folder or link of the temporary name exists: that one is left alone.
-    bool ac(const std::string& hedef);
+    // folder or link of the temporary name exists: that one is left alone. With
+    // `bekleme` the unnamed file waits in that folder instead (one on the file system
+    // of hedef's folder, which need not exist yet: it must by adlandir); false then
+    // also where that file system has no unnamed files.
+    bool ac(const std::string& hedef, const std::string& bekleme = {});
     bool yaz(const void* veri, std::size_t uzunluk);  // false after the first failed write
     bool bitir();                                     // everything written is on the disk
     // bitir for one of many new files synced together: on the unnamed way the bytes
@@ -49,6 +52,7 @@ public:
     // refused (the ".tmp" way: a folder of that name); the file is then gone.
     bool adlandir();
     const std::string& klasor() const { return klasor_; }  // the folder of `hedef`
+    const std::string& bekleme() const { return bekleme_; }  // where the file is until named
     const std::string& hata() const { return hata_; }
 
     // Gives up files that will never be named (a failed or cancelled batch): a ".tmp"
@@ -61,6 +65,7 @@ private:
     YazmaDosyasi dosya_;
     std::string hedef_;
     std::string klasor_;
+    std::string bekleme_;
     std::string gecici_;  // the ".tmp" way's name while it is ours; empty otherwise
     std::string hata_;
 };

@@ -15,6 +15,7 @@
 #include "platform/dosya.h"
 #include "platform/dosya_bilgisi.h"
 #include "platform/kayit_dosyasi.h"
+#include "platform/klasor_silme.h"
 #include "tov/hata.h"
 #include "tov/iptal_borusu.h"
 #include "tov/metin.h"
@@ -330,9 +331,8 @@ void kayit_hatalariyla(const Rapor& rapor, const Girdiler& okunanlar, Is&& is) {
 
 // Writes the document into the opened file and checks what was written; `esitlesin`
 // false leaves the bytes with the system for a sync of many files at once.
-void yaz_ve_denetle(QPDF& belge, platform::KayitDosyasi& dosya, const std::string& hedef, Rapor& rapor,
-                    double taban, double aralik, bool en_iyi, const AraBoru& ara_boru, bool esitlesin) {
-    if (!dosya.ac(hedef)) throw std::runtime_error(dosya.hata());
+void yaz_ve_denetle(QPDF& belge, platform::KayitDosyasi& dosya, Rapor& rapor, double taban, double aralik,
+                    bool en_iyi, const AraBoru& ara_boru, bool esitlesin) {
     const size_t sayfa_adedi = belge.getAllPages().size();
     yaz(belge, dosya, rapor, taban, aralik, en_iyi, ara_boru);
     // The sync and the check take a tenth of a second or more on a large file.
@@ -352,7 +352,8 @@ void dosyaya_kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, doub
         GucluKayit guclu(en_iyi);
         // Given up on the way out of this block, it leaves nothing behind.
         platform::KayitDosyasi dosya;
-        yaz_ve_denetle(belge, dosya, hedef, rapor, taban, aralik, en_iyi, ara_boru, true);
+        if (!dosya.ac(hedef)) throw std::runtime_error(dosya.hata());
+        yaz_ve_denetle(belge, dosya, rapor, taban, aralik, en_iyi, ara_boru, true);
         // What was read while writing is what was opened, or the output is not named.
         okunanlar.denetle();
         if (!dosya.adlandir()) throw Hata("Dosya kaydedilemedi (" + dosya_adi(cikti) + ").");
@@ -384,15 +385,43 @@ void kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban
     dosyaya_kaydet(belge, cikti, rapor, taban, aralik, en_iyi, ara_boru, hic);
 }
 
-TopluKayit::TopluKayit(const Girdiler& okunanlar) : okunanlar_(okunanlar) {}
+TopluKayit::TopluKayit(const Girdiler& okunanlar, const std::u16string& yeni_klasor)
+    : okunanlar_(okunanlar), yeni_klasor_(daralt(yeni_klasor)) {}
 // Files of a failed or cancelled batch are given up without waiting for them.
 TopluKayit::~TopluKayit() { platform::KayitDosyasi::arkada_birak(std::move(bekleyenler_)); }
+
+void TopluKayit::klasoru_yap() {
+    if (yeni_klasor_.empty() || klasor_yapildi_) return;
+    // Exclusively: a folder that appeared since its name was chosen is someone else's.
+    if (!platform::yeni_klasor(yeni_klasor_)) throw Hata("Çıktı klasörü oluşturulamadı.");
+    klasor_yapildi_ = true;
+}
+
+void TopluKayit::geri_al() {
+    // The unnamed files first: on the ".tmp" way they are in the folder.
+    platform::KayitDosyasi::arkada_birak(std::move(bekleyenler_));
+    bekleyenler_.clear();
+    for (const auto& yol : adlandirilanlar_) platform::dosya_sil(daralt(yol));
+    adlandirilanlar_.clear();
+    if (klasor_yapildi_) platform::bos_klasoru_sil(yeni_klasor_);
+}
 
 void TopluKayit::ekle(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban, double aralik) {
     if (bekleyenler_.size() >= TOPLU_KAYIT_SINIRI) grubu_adlandir(rapor);
     kayit_hatalariyla(rapor, okunanlar_, [&] {
+        const std::string hedef = daralt(cikti);
+        const std::string bekleme =
+            yeni_klasor_.empty() || klasor_yapildi_ ? "" : platform::ust_klasor(yeni_klasor_);
         auto dosya = std::make_unique<platform::KayitDosyasi>();
-        yaz_ve_denetle(belge, *dosya, daralt(cikti), rapor, taban, aralik, false, nullptr, false);
+        if (!dosya->ac(hedef, bekleme)) {
+            if (bekleme.empty()) throw std::runtime_error(dosya->hata());
+            // No unnamed files there (the ".tmp" way writes in the folder itself), or
+            // the folder above refuses: the folder is made now, or says why not.
+            klasoru_yap();
+            dosya = std::make_unique<platform::KayitDosyasi>();
+            if (!dosya->ac(hedef)) throw std::runtime_error(dosya->hata());
+        }
+        yaz_ve_denetle(belge, *dosya, rapor, taban, aralik, false, nullptr, false);
         bekleyenler_.push_back(std::move(dosya));
         bekleyen_adlar_.push_back(cikti);
     });
@@ -403,7 +432,7 @@ void TopluKayit::grubu_adlandir(const Rapor& rapor) {
     rapor.iptal_denetle();  // a cancelled batch is never synced nor named
     okunanlar_.denetle();
     std::set<std::string> klasorler;
-    for (const auto& dosya : bekleyenler_) klasorler.insert(dosya->klasor());
+    for (const auto& dosya : bekleyenler_) klasorler.insert(dosya->bekleme());
     std::string hata;
     for (const auto& klasor : klasorler) {
         if (!platform::dosya_sistemini_esitle(klasor, hata, rapor.iptal)) {
@@ -411,6 +440,7 @@ void TopluKayit::grubu_adlandir(const Rapor& rapor) {
             throw Hata("Dosya kaydedilemedi: " + hata);
         }
     }
+    klasoru_yap();
     for (size_t i = 0; i < bekleyenler_.size(); ++i) {
         bekleyenler_[i]->esitlendi();
         if (!bekleyenler_[i]->adlandir())

@@ -149,23 +149,36 @@ void kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban
 // files not yet named when the object goes (a failure, a cancel) leave nothing, those
 // named in earlier batches stay. The documents read from `okunanlar`, checked as
 // kaydet checks them, before each batch is named.
+//
+// `yeni_klasor` (UTF-16, may be empty) is the outputs' folder when it is to be new: it
+// does not exist yet, and is made (never one that exists: "Çıktı klasörü
+// oluşturulamadı.") just before the first batch is named, the files waiting unnamed in
+// the folder above it until then; where they cannot wait there (a file system without
+// unnamed files), it is made before the first file is written. So a job killed before
+// leaves no empty folder.
+// geri_al takes back what a job that did not finish named: its files, and the folder
+// when it made it.
 inline constexpr size_t TOPLU_KAYIT_SINIRI = 256;
 class TopluKayit {
 public:
-    explicit TopluKayit(const Girdiler& okunanlar);
+    TopluKayit(const Girdiler& okunanlar, const std::u16string& yeni_klasor);
     ~TopluKayit();
     TopluKayit(const TopluKayit&) = delete;
     TopluKayit& operator=(const TopluKayit&) = delete;
 
     void ekle(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban, double aralik);
     void bitir(const Rapor& rapor);  // every file added is named, on the disk, its folder synced
+    void geri_al();
 
 private:
     // One sync of the file system, then every waiting file named; a set cancel flag
     // throws tov::Iptal before either.
     void grubu_adlandir(const Rapor& rapor);
+    void klasoru_yap();  // yeni_klasor, once
 
     const Girdiler& okunanlar_;
+    std::string yeni_klasor_;  // UTF-8; empty when there is none
+    bool klasor_yapildi_ = false;
     std::vector<std::unique_ptr<platform::KayitDosyasi>> bekleyenler_;
     std::vector<std::u16string> bekleyen_adlar_;
     std::vector<std::u16string> adlandirilanlar_;

@@ -86,11 +86,7 @@ std::u16string cikti_yolu(const std::u16string& kelime, const std::u16string& kl
 }
 
 std::u16string cikti_klasoru(const std::u16string& kelime, const std::u16string& klasor) {
-    const std::u16string yol = benzersiz_yol(hazir_klasor(klasor), zaman_damgali_ad(kelime, u""));
-    // Created exclusively: a folder that appeared since the name was chosen is
-    // someone else's and never handed out as new.
-    if (!platform::yeni_klasor(daralt(yol))) throw Hata("Çıktı klasörü oluşturulamadı.");
-    return yol;
+    return benzersiz_yol(hazir_klasor(klasor), zaman_damgali_ad(kelime, u""));
 }
 
 }  // namespace tov

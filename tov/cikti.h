@@ -37,11 +37,11 @@ std::u16string benzersiz_yol(const std::u16string& klasor, const std::u16string&
 // created is left for the save to report. Never fails.
 std::u16string cikti_yolu(const std::u16string& kelime, const std::u16string& klasor);
 
-// Creates a new, empty folder named like an output without extension (for the parts of
-// a split) and gives its path. The folder is created exclusively, so it is never one
-// that existed before (also when one appears between the choice of the name and the
-// creation). Throws tov::Hata "Çıktı klasörü oluşturulamadı." when it cannot be
-// created, a name taken in that moment included; nothing is left behind then.
+// The path for a new folder named like an output without extension (for the parts of
+// a split) in `klasor` (empty: the default folder), which is created with its missing
+// parents. The new folder itself is not made here: the save of the first parts makes
+// it, exclusively (TopluKayit), so that a split stopped before leaves no empty folder.
+// Never fails.
 std::u16string cikti_klasoru(const std::u16string& kelime, const std::u16string& klasor);
 
 }  // namespace tov

@@ -55,6 +55,28 @@ void birakilanlari_kes(QPDF& belge, const std::vector<QPDFPageObjectHelper>& onc
     for (const auto& og : kesilecek) belge.replaceObject(og, QPDFObjectHandle::newNull());
 }
 
+// The parts of bol, one by one, then all of them named.
+void parcalari_kaydet(const std::vector<QPDFPageObjectHelper>& sayfalar,
+                      const std::vector<std::vector<int32_t>>& gruplar, const std::vector<std::u16string>& ciktilar,
+                      Rapor& rapor, TopluKayit& kayit) {
+    const double g = static_cast<double>(gruplar.size());
+    for (size_t i = 0; i < gruplar.size(); ++i) {
+        rapor.iptal_denetle();
+        QPDF parca;
+        parca.setSuppressWarnings(true);
+        parca.emptyPDF();
+        QPDFPageDocumentHelper parca_sayfalari(parca);
+        // qpdf copies each page with what it refers to, but never crosses into
+        // another page (a link's target page stays behind).
+        for (int32_t no : gruplar[i]) {
+            rapor.iptal_denetle();  // a part may hold every page
+            parca_sayfalari.addPage(sayfalar[static_cast<size_t>(no)], false);
+        }
+        kayit.ekle(parca, ciktilar[i], rapor, static_cast<double>(i) / g, 1.0 / g);
+    }
+    kayit.bitir(rapor);
+}
+
 }  // namespace
 
 void sayfalari_diz(QPDF& belge, const std::vector<int32_t>& sira) {
@@ -129,7 +151,7 @@ void sayfalari_dondur(const std::u16string& girdi, const std::vector<int32_t>& a
 }
 
 void bol(const std::u16string& girdi, const std::vector<std::vector<int32_t>>& gruplar,
-         const std::vector<std::u16string>& ciktilar, Rapor& rapor) {
+         const std::vector<std::u16string>& ciktilar, Rapor& rapor, const std::u16string& yeni_klasor) {
     if (gruplar.empty() || gruplar.size() != ciktilar.size()) throw Hata("Bölme bilgisi geçersiz.");
     Girdiler okunan;
     okurken(girdi, okunan, [&] {
@@ -141,24 +163,15 @@ void bol(const std::u16string& girdi, const std::vector<std::vector<int32_t>>& g
             for (int32_t no : grup)
                 if (!sayfa_no_gecerli(no, n)) throw Hata("Sayfa numarası geçersiz.");
         }
-        const double g = static_cast<double>(gruplar.size());
         // The parts are new files: they reach the disk together, not one sync each.
-        TopluKayit kayit(okunan);
-        for (size_t i = 0; i < gruplar.size(); ++i) {
-            rapor.iptal_denetle();
-            QPDF parca;
-            parca.setSuppressWarnings(true);
-            parca.emptyPDF();
-            QPDFPageDocumentHelper parca_sayfalari(parca);
-            // qpdf copies each page with what it refers to, but never crosses into
-            // another page (a link's target page stays behind).
-            for (int32_t no : gruplar[i]) {
-                rapor.iptal_denetle();  // a part may hold every page
-                parca_sayfalari.addPage(sayfalar[static_cast<size_t>(no)], false);
-            }
-            kayit.ekle(parca, ciktilar[i], rapor, static_cast<double>(i) / g, 1.0 / g);
+        TopluKayit kayit(okunan, yeni_klasor);
+        try {
+            parcalari_kaydet(sayfalar, gruplar, ciktilar, rapor, kayit);
+        } catch (...) {
+            // A new folder holds all the parts or nothing.
+            if (!yeni_klasor.empty()) kayit.geri_al();
+            throw;
         }
-        kayit.bitir(rapor);
     });
 }
 

@@ -57,7 +57,12 @@ void sayfalari_dondur(const std::u16string& girdi, const std::vector<int32_t>& a
 // it are synced once, after the last part. When a part fails or the split is
 // cancelled, the parts of earlier batches stay and those of the unfinished one leave
 // nothing.
+// `yeni_klasor`, when not empty, is the outputs' folder, not yet made: TopluKayit makes
+// it as the first parts are named, so that a split stopped before leaves none; and a
+// split into it that fails or is cancelled takes back every part and the folder. A
+// killed one keeps the parts of the batches named and loses those of the batch in
+// progress, which had no name yet.
 void bol(const std::u16string& girdi, const std::vector<std::vector<int32_t>>& gruplar,
-         const std::vector<std::u16string>& ciktilar, Rapor& rapor);
+         const std::vector<std::u16string>& ciktilar, Rapor& rapor, const std::u16string& yeni_klasor = {});
 
 }  // namespace tov

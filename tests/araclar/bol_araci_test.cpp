@@ -4,7 +4,11 @@
 #include "araclar/bol_araci.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -12,9 +16,12 @@
 #include <regex>
 
 #include "ortak/dosya_sistemi_kancasi.h"
+#include "ortak/hata_metni.h"
 #include "ortak/ornek_pdf.h"
+#include "ortak/ornek_resim.h"
 #include "ortak_ui/resim_duzenegi.h"
 #include "tek_belge_duzenegi.h"
+#include "platform/saat.h"
 #include "tov/hata.h"
 #include "tov/metin.h"
 #include "uygulama/komut_satiri.h"
@@ -238,6 +245,86 @@ TEST(BolmeIsi, UzunAdliGirdiBolunur) {
             EXPECT_EQ(ortak::sayfa_genislikleri(yol), (std::vector<double>{300.0 + static_cast<double>(i)}));
         }
     }
+}
+
+std::vector<fs::path> icindekiler(const fs::path& klasor) {
+    std::vector<fs::path> sonuc;
+    for (const auto& e : fs::directory_iterator(klasor)) sonuc.push_back(e.path());
+    std::sort(sonuc.begin(), sonuc.end());
+    return sonuc;
+}
+
+// A split of 300 pages into one file a page, killed (SIGKILL) while its first part is
+// written, or after its first batch of 256 was named: no folder at all, or the folder
+// with exactly the 256 named parts, each complete; never an empty one, nothing
+// half-written under a name.
+TEST(BolmeIsi, OldurulenBolmeBosKlasorBirakmaz) {
+    ortak::GeciciKlasor k;
+    if (!ortak::adsiz_dosya_olur(k.yol().c_str())) GTEST_SKIP() << "no unnamed files here";
+    ortak::ornek_pdf(k / "a.pdf", std::vector<double>(300, 200.0));
+    BolmePlani plan;
+    for (int32_t i = 0; i < 300; ++i) plan.push_back({i});
+    for (const int32_t an : {0, 90}) {
+        const fs::path cikti = k / ("cikti" + std::to_string(an));
+        const pid_t cocuk = ::fork();
+        ASSERT_GE(cocuk, 0);
+        if (cocuk == 0) {
+            tov::Rapor rapor;
+            rapor.ilerleme = [an](int32_t p) {
+                if (p >= an) ::kill(::getpid(), SIGKILL);
+            };
+            bolme_isi(tov::genislet(cikti.string()), tov::genislet(k / "a.pdf"), plan)(rapor);
+            ::_exit(0);
+        }
+        int durum = 0;
+        ASSERT_EQ(::waitpid(cocuk, &durum, 0), cocuk);
+        ASSERT_TRUE(WIFSIGNALED(durum)) << an;
+        const std::vector<fs::path> klasorler = icindekiler(cikti);
+        if (an == 0) {
+            EXPECT_TRUE(klasorler.empty()) << klasorler.size();
+            continue;
+        }
+        ASSERT_EQ(klasorler.size(), 1u);
+        const std::vector<fs::path> parcalar = icindekiler(klasorler[0]);
+        ASSERT_EQ(parcalar.size(), 256u);
+        EXPECT_EQ(parcalar.front().filename().string(), "a - Parça 001.pdf");
+        EXPECT_EQ(parcalar.back().filename().string(), "a - Parça 256.pdf");
+        EXPECT_TRUE(ortak::qpdf_denetimi(parcalar.back().string()));
+    }
+}
+
+platform::YerelZaman sabit_saat() { return {2024, 5, 7, 9, 3, 2}; }
+
+// The parts' folder is made only with the first parts: one that cannot be made (a file
+// stands where the output folder should be), or that someone else made under its name
+// meanwhile (at the first progress step, while part 1 is written), stops the split
+// with the folder sentence, and what the other made stays as it was.
+TEST(BolmeIsi, KlasorYapilamazsa) {
+    platform::saat_kaynagi_ayarla(&sabit_saat);
+    for (const bool baskasi_yapar : {false, true}) {
+        ortak::GeciciKlasor k;
+        ortak::ornek_pdf(k / "a.pdf", {300, 301});
+        const fs::path cikti = k / "cikti";
+        const fs::path onun = cikti / "Bol_2024-05-07_09-03-02";
+        if (!baskasi_yapar) ortak::dosya_yaz(cikti.string(), "engel");
+        tov::Rapor rapor;
+        rapor.ilerleme = [&](int32_t) {
+            if (!baskasi_yapar || fs::exists(onun)) return;
+            fs::create_directory(onun);
+            ortak::dosya_yaz((onun / "a - Parça 1.pdf").string(), "onun");
+        };
+        const IsIslevi is = bolme_isi(tov::genislet(cikti.string()), tov::genislet(k / "a.pdf"), {{0}, {1}});
+        EXPECT_EQ(ortak::hata_metni([&] { is(rapor); }), "Çıktı klasörü oluşturulamadı.") << baskasi_yapar;
+        if (baskasi_yapar) {
+            EXPECT_EQ(icindekiler(cikti), (std::vector<fs::path>{onun}));
+            EXPECT_EQ(icindekiler(onun), (std::vector<fs::path>{onun / "a - Parça 1.pdf"}));
+            EXPECT_EQ(ortak::dosya_oku((onun / "a - Parça 1.pdf").string()), "onun");
+        } else {
+            EXPECT_EQ(ortak::dosya_oku(cikti.string()), "engel");
+        }
+        EXPECT_EQ(icindekiler(k.yol()), (std::vector<fs::path>{k / "a.pdf", cikti}));
+    }
+    platform::saat_kaynagi_ayarla(nullptr);
 }
 
 TEST_F(Bolme, PanelOzetiVeRetler) {

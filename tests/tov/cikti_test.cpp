@@ -93,11 +93,12 @@ TEST_F(Cikti, UzantisizVeNoktaylaBaslayanAd) {
     EXPECT_EQ(tov::benzersiz_yol(klasor() + u"/", u"yok.pdf"), klasor() + u"//yok.pdf");
 }
 
+// The folder's name only: the split makes the folder with its first parts.
 TEST_F(Cikti, CiktiKlasoru) {
     const std::u16string ilk = tov::cikti_klasoru(u"Bol", klasor());
     EXPECT_EQ(ilk, klasor() + u"/Bol_2024-05-07_09-03-02");
-    EXPECT_TRUE(fs::is_directory(tov::daralt(ilk)));
-    EXPECT_TRUE(fs::is_empty(tov::daralt(ilk)));
+    EXPECT_FALSE(fs::exists(tov::daralt(ilk)));
+    fs::create_directory(tov::daralt(ilk));
     EXPECT_EQ(tov::cikti_klasoru(u"Bol", klasor()), klasor() + u"/Bol_2024-05-07_09-03-02 (2)");
 }
 
@@ -105,21 +106,6 @@ TEST_F(Cikti, EksikKlasorZinciriOlusturulur) {
     const std::u16string derin = klasor() + u"/a/b/c";
     EXPECT_EQ(tov::cikti_yolu(u"Sikistir", derin), derin + u"/Sikistir_2024-05-07_09-03-02.pdf");
     EXPECT_TRUE(fs::is_directory(tov::daralt(derin)));
-}
-
-TEST_F(Cikti, OlusturulamayanKlasor) {
-    // A file where the chosen folder should be: nothing can be created under it (even
-    // for root, who may write into any folder).
-    const std::u16string engel = klasor() + u"/engel";
-    dosya_yaz(engel);
-    try {
-        tov::cikti_klasoru(u"Bol", engel);
-        ADD_FAILURE() << "klasör oluşturuldu";
-    } catch (const tov::Hata& h) {
-        EXPECT_STREQ(h.what(), "Çıktı klasörü oluşturulamadı.");
-    }
-    EXPECT_TRUE(fs::is_regular_file(kok_ / "engel"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(kok_), fs::directory_iterator()), 1);
 }
 
 TEST_F(Cikti, VarsayilanKlasor) {
