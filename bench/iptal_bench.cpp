@@ -5,8 +5,8 @@
 // folder.
 //   iptal_bench GIRDI KLASOR [MS ...] [-IS ...]
 // Moments 100 300 800 1500 unless given; "-bol" runs only the split, and so on.
-// The jobs: compress (200 dpi, as the tool's default level), merge of GIRDI with
-// itself at its own size and fitted to A4, reorder into reverse order, split into one
+// The jobs: compress (200 dpi, as the tool's default level), merge of GIRDI with a
+// copy of it (another path, so both are read) at its own size and fitted to A4, reorder into reverse order, split into one
 // file per page.
 
 #include <algorithm>
@@ -101,6 +101,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
+    // The copy lies beside the job folders, never inside one.
+    const std::filesystem::path kopya = kok / "ikinci.pdf";
+    std::filesystem::create_directories(kok);
+    std::filesystem::copy_file(argv[1], kopya, std::filesystem::copy_options::overwrite_existing);
+    const std::u16string ikinci = tov::genislet(kopya.string());
     std::vector<int32_t> ters;
     for (int32_t s = sayfa - 1; s >= 0; --s) ters.push_back(s);
     BolmePlani her_sayfa;
@@ -110,9 +115,9 @@ int main(int argc, char** argv) {
         {"sikistir",
          [&](tov::Rapor& r, const std::u16string& k) { tov::sikistir(girdi, k + u"/c.pdf", {200, 80, false}, r); }},
         {"birlestir",
-         [&](tov::Rapor& r, const std::u16string& k) { birlestirme_isi(k, {girdi, girdi}, {})(r); }},
+         [&](tov::Rapor& r, const std::u16string& k) { birlestirme_isi(k, {girdi, ikinci}, {})(r); }},
         {"birlestir_a4",
-         [&](tov::Rapor& r, const std::u16string& k) { birlestirme_isi(k, {girdi, girdi}, {2, 0})(r); }},
+         [&](tov::Rapor& r, const std::u16string& k) { birlestirme_isi(k, {girdi, ikinci}, {2, 0})(r); }},
         {"sirala",
          [&](tov::Rapor& r, const std::u16string& k) { tov::sayfalari_sirala(girdi, ters, k + u"/c.pdf", r); }},
         {"bol", [&](tov::Rapor& r, const std::u16string& k) { bolme_isi(k, girdi, her_sayfa)(r); }},
@@ -149,6 +154,7 @@ int main(int argc, char** argv) {
         std::printf("  | en kötü %.1f ms\n", en_kotu);
         en_kotu_hepsi = std::max(en_kotu_hepsi, en_kotu);
     }
+    std::filesystem::remove(kopya);
     std::printf("en kötü durma %.1f ms; klasörde kalan: %s\n", en_kotu_hepsi, kalan_var ? "var" : "yok");
     return 0;
 }
