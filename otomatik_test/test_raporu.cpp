@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "tov/kayit_hatasi.h"
 #include "tov/metin.h"
 
 namespace oto {
@@ -25,7 +26,7 @@ bool TestRaporu::ac(const std::u16string& yol) {
     }
     // Every line is synced as it is written; the folder once, so the report's name
     // survives a power cut too.
-    std::string hata;
+    platform::SistemHatasi hata;
     if (!platform::klasoru_esitle(platform::ust_klasor(yol_), hata)) {
         bozuldu(hata);
         acik_ = false;
@@ -61,9 +62,9 @@ bool TestRaporu::kapat() {
     return !bozuk_;
 }
 
-void TestRaporu::bozuldu(const std::string& sistem_metni) {
+void TestRaporu::bozuldu(const platform::SistemHatasi& hata) {
     bozuk_ = true;
-    hata_cumlesi_ = "Test raporu “" + yol_ + "” yazılamadı: " + sistem_metni + ".";
+    hata_cumlesi_ = "Test raporu “" + yol_ + "” yazılamadı: " + tov::sistem_hatasi_cumlesi(hata);
 }
 
 }  // namespace oto

@@ -30,7 +30,7 @@ public:
     const std::string& hata_cumlesi() const { return hata_cumlesi_; }
 
 private:
-    void bozuldu(const std::string& sistem_metni);
+    void bozuldu(const platform::SistemHatasi& hata);
 
     platform::YazmaDosyasi dosya_;
     std::string yol_;

@@ -23,8 +23,6 @@ constexpr std::size_t tampon_boyu = 256 * 1024;
 // background, so the closing fsync finds little left to do.
 constexpr std::uint64_t arka_bosaltma_araligi = 8 * 1024 * 1024;
 
-std::string sistem_metni(int kod) { return std::generic_category().message(kod); }
-
 bool klasor_mu(const std::string& yol) {
     struct stat bilgi {};
     return ::stat(yol.c_str(), &bilgi) == 0 && S_ISDIR(bilgi.st_mode);
@@ -106,14 +104,14 @@ bool yeni_klasor(const std::string& yol) {
     return !yol.empty() && ::mkdir(yol.c_str(), 0777) == 0;
 }
 
-bool dosya_sistemini_esitle(const std::string& klasor, std::string& hata) {
+bool dosya_sistemini_esitle(const std::string& klasor, SistemHatasi& hata) {
     return dosya_sistemini_esitle(klasor, hata, nullptr);
 }
 
-bool dosya_sistemini_esitle(const std::string& klasor, std::string& hata, const std::atomic<bool>* vazgec) {
+bool dosya_sistemini_esitle(const std::string& klasor, SistemHatasi& hata, const std::atomic<bool>* vazgec) {
     const int fd = ::open(klasor.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        hata = sistem_metni(errno);
+        hata = sistem_hatasi(errno);
         return false;
     }
     // syncfs(2) reports a failed write-back of any file there since Linux 5.8.
@@ -149,21 +147,21 @@ bool dosya_sistemini_esitle(const std::string& klasor, std::string& hata, const 
         esitleme->bitti_sinyali.wait_for(kilit, std::chrono::milliseconds(10));
     }
     if (esitleme->hata_kodu != 0) {
-        hata = sistem_metni(esitleme->hata_kodu);
+        hata = sistem_hatasi(esitleme->hata_kodu);
         return false;
     }
     return true;
 }
 
-bool klasoru_esitle(const std::string& klasor, std::string& hata) {
+bool klasoru_esitle(const std::string& klasor, SistemHatasi& hata) {
     const int fd = ::open(klasor.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        hata = sistem_metni(errno);
+        hata = sistem_hatasi(errno);
         return false;
     }
     // EINVAL: the file system keeps nothing of a folder to flush.
     const bool tamam = ::fsync(fd) == 0 || errno == EINVAL;
-    if (!tamam) hata = sistem_metni(errno);
+    if (!tamam) hata = sistem_hatasi(errno);
     ::close(fd);
     return tamam;
 }
@@ -197,7 +195,7 @@ bool YazmaDosyasi::adsiz_ac(const std::string& klasor) {
     if (!acildi(::open(klasor.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666), true)) return false;
     // Without /proc the file could be neither read back nor named.
     if (::access(okuma_yolu().c_str(), F_OK) != 0) {
-        hata_ = sistem_metni(errno);
+        hata_ = sistem_hatasi(errno);
         ::close(fd_);
         fd_ = -1;
         adsiz_olmaz_ = true;
@@ -209,7 +207,7 @@ bool YazmaDosyasi::adsiz_ac(const std::string& klasor) {
 bool YazmaDosyasi::hazirla() {
     adsiz_olmaz_ = false;
     if (fd_ >= 0) {
-        hata_ = sistem_metni(EBUSY);
+        hata_ = sistem_hatasi(EBUSY);
         return false;
     }
     // The buffer first: running out of memory must not leave a file behind.
@@ -221,7 +219,7 @@ bool YazmaDosyasi::hazirla() {
 bool YazmaDosyasi::acildi(int fd, bool adsiz) {
     if (fd < 0) {
         const int kod = errno;
-        hata_ = sistem_metni(kod);
+        hata_ = sistem_hatasi(kod);
         // What a file system without unnamed files answers (EISDIR: a kernel that
         // does not know the flag at all).
         adsiz_olmaz_ = adsiz && (kod == EOPNOTSUPP || kod == EISDIR || kod == EINVAL);
@@ -238,7 +236,7 @@ bool YazmaDosyasi::acildi(int fd, bool adsiz) {
 
 bool YazmaDosyasi::yaz(const void* veri, std::size_t uzunluk) {
     if (fd_ < 0 || bozuk_) {
-        if (hata_.empty()) hata_ = sistem_metni(EBADF);
+        if (hata_.tur == SistemHatasiTuru::yok) hata_ = sistem_hatasi(EBADF);
         return false;
     }
     esit_ = false;
@@ -265,7 +263,7 @@ bool YazmaDosyasi::sisteme_yaz(const char* veri, std::size_t uzunluk) {
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             // A write of 0 bytes makes no progress; treat it as a full disk.
-            hata_ = sistem_metni(n < 0 ? errno : ENOSPC);
+            hata_ = sistem_hatasi(n < 0 ? errno : ENOSPC);
             bozuk_ = true;
             return false;
         }
@@ -290,7 +288,7 @@ void YazmaDosyasi::arkada_bosalt() {
 
 bool YazmaDosyasi::sisteme_ver() {
     if (fd_ < 0) {
-        if (hata_.empty()) hata_ = sistem_metni(EBADF);
+        if (hata_.tur == SistemHatasiTuru::yok) hata_ = sistem_hatasi(EBADF);
         return false;
     }
     bozuk_ = bozuk_ || !bosalt();
@@ -304,7 +302,7 @@ void YazmaDosyasi::esitlendi() { esit_ = !bozuk_ && tampon_.empty() && !arka_; }
 
 bool YazmaDosyasi::esitle() {
     if (fd_ < 0) {
-        if (hata_.empty()) hata_ = sistem_metni(EBADF);
+        if (hata_.tur == SistemHatasiTuru::yok) hata_ = sistem_hatasi(EBADF);
         return false;
     }
     bool tamam = !bozuk_ && bosalt();
@@ -312,12 +310,12 @@ bool YazmaDosyasi::esitle() {
         const int kod = arka_->hata();
         arka_.reset();
         if (tamam && kod != 0) {
-            hata_ = sistem_metni(kod);
+            hata_ = sistem_hatasi(kod);
             tamam = false;
         }
     }
     if (tamam && ::fsync(fd_) != 0) {
-        hata_ = sistem_metni(errno);
+        hata_ = sistem_hatasi(errno);
         tamam = false;
     }
     bozuk_ = !tamam;
@@ -331,13 +329,13 @@ std::string YazmaDosyasi::okuma_yolu() const {
 
 bool YazmaDosyasi::adlandir(const std::string& yol) {
     if (fd_ < 0 || !adsiz_) {
-        hata_ = sistem_metni(EBADF);
+        hata_ = sistem_hatasi(EBADF);
         return false;
     }
     // linkat(2) never replaces a name and never follows a link standing at it; through
     // /proc it needs no privilege, as AT_EMPTY_PATH would.
     if (::linkat(AT_FDCWD, okuma_yolu().c_str(), AT_FDCWD, yol.c_str(), AT_SYMLINK_FOLLOW) != 0) {
-        hata_ = sistem_metni(errno);
+        hata_ = sistem_hatasi(errno);
         return false;
     }
     return true;
@@ -345,7 +343,7 @@ bool YazmaDosyasi::adlandir(const std::string& yol) {
 
 bool YazmaDosyasi::kapat() {
     if (fd_ < 0) {
-        if (hata_.empty()) hata_ = sistem_metni(EBADF);
+        if (hata_.tur == SistemHatasiTuru::yok) hata_ = sistem_hatasi(EBADF);
         return false;
     }
     // Synced already and nothing written since: a second fsync would only cost a
@@ -354,7 +352,7 @@ bool YazmaDosyasi::kapat() {
     // close(2) may report a delayed write error (network file systems); the
     // descriptor is gone either way, so it is never retried.
     if (::close(fd_) != 0 && tamam) {
-        hata_ = sistem_metni(errno);
+        hata_ = sistem_hatasi(errno);
         tamam = false;
     }
     fd_ = -1;

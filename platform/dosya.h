@@ -2,14 +2,16 @@
 // Files as the core needs them: replacing moves, deletion, folder creation and
 // syncing, and a checked writer over an exclusively created or unnamed file. Paths
 // are UTF-8 bytes, separator '/'. Nothing here throws but std::bad_alloc; failures
-// are answered with false and, where a caller shows them, the system's own
-// description of the failure.
+// are answered with false and, where a caller shows them, the system's error sorted
+// by its cause (platform/sistem_hatasi.h).
 
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+
+#include "platform/sistem_hatasi.h"
 
 namespace platform {
 
@@ -33,19 +35,19 @@ bool yeni_klasor(const std::string& yol);
 
 // Flushes the folder's own entries to the disk (fsync on the folder), so that a file
 // named or moved into it stays named after a power cut. False, with the system's
-// text in `hata`, when the folder cannot be opened or the flush fails; a file system
+// error in `hata`, when the folder cannot be opened or the flush fails; a file system
 // that has nothing to flush for folders counts as success.
-bool klasoru_esitle(const std::string& klasor, std::string& hata);
+bool klasoru_esitle(const std::string& klasor, SistemHatasi& hata);
 
 // Flushes everything written on the file system that holds `klasor` (syncfs): one
 // flush of the disk for many new files, where a flush of each would cost one each. It
 // also writes out what other programs left on that file system. False, with the
-// system's text in `hata`, when it cannot be opened or a write-back failed.
-bool dosya_sistemini_esitle(const std::string& klasor, std::string& hata);
+// system's error in `hata`, when it cannot be opened or a write-back failed.
+bool dosya_sistemini_esitle(const std::string& klasor, SistemHatasi& hata);
 
 // The same, with the wait given up as soon as `vazgec` reads true (false then, with
 // `hata` untouched): the sync runs on a thread of its own and finishes there alone.
-bool dosya_sistemini_esitle(const std::string& klasor, std::string& hata, const std::atomic<bool>* vazgec);
+bool dosya_sistemini_esitle(const std::string& klasor, SistemHatasi& hata, const std::atomic<bool>* vazgec);
 
 // The folder a path lies in: the text before its last '/', "/" for a file at the
 // root, "." for a bare name.
@@ -65,7 +67,7 @@ std::size_t ad_siniri();
 // refused write is never taken for success. A large file is flushed in the
 // background while it is written, so the fsync finds little left to do; a failure
 // of that flush fails `esitle` and `kapat` too. After a failure `hata` describes it
-// (the system's text). The destructor closes an unclosed file without checking; it
+// (the system's error). The destructor closes an unclosed file without checking; it
 // never deletes a named one.
 class YazmaDosyasi {
 public:
@@ -92,7 +94,7 @@ public:
     // system refuses, and the file stays unnamed.
     bool adlandir(const std::string& yol);
     bool kapat();                                 // flush, fsync, close; false if any of them failed
-    const std::string& hata() const { return hata_; }
+    const SistemHatasi& hata() const { return hata_; }
 
 private:
     class ArkaBosaltici;
@@ -112,7 +114,7 @@ private:
     std::unique_ptr<ArkaBosaltici> arka_;
     std::string yol_;  // the name given to ac
     std::string tampon_;
-    std::string hata_;
+    SistemHatasi hata_;
 };
 
 }  // namespace platform

@@ -68,7 +68,7 @@ std::string KayitDosyasi::okuma_yolu() const { return gecici_.empty() ? dosya_.o
 bool KayitDosyasi::adlandir() {
     if (!gecici_.empty()) {
         if (!yerine_tasi(gecici_, hedef_)) {
-            hata_ = std::generic_category().message(errno);
+            hata_ = sistem_hatasi(errno);
             return false;
         }
         gecici_.clear();

@@ -14,7 +14,7 @@
 // at okuma_yolu if they are to be checked, adlandir, and last klasoru_esitle on
 // klasor() (platform/dosya.h), so that a reported success survives a power cut; a job
 // writing many files into one folder syncs it once after the last. Any step answers
-// false with the system's text in `hata`; the file is then given up, and the
+// false with the system's error in `hata`; the file is then given up, and the
 // destructor leaves nothing of it unless it was named.
 
 #include <cstddef>
@@ -53,7 +53,7 @@ public:
     bool adlandir();
     const std::string& klasor() const { return klasor_; }  // the folder of `hedef`
     const std::string& bekleme() const { return bekleme_; }  // where the file is until named
-    const std::string& hata() const { return hata_; }
+    const SistemHatasi& hata() const { return hata_; }
 
     // Gives up files that will never be named (a failed or cancelled batch): a ".tmp"
     // name goes at once, the descriptors are closed on a thread of their own. Closing
@@ -67,7 +67,7 @@ private:
     std::string klasor_;
     std::string bekleme_;
     std::string gecici_;  // the ".tmp" way's name while it is ours; empty otherwise
-    std::string hata_;
+    SistemHatasi hata_;
 };
 
 }  // namespace platform

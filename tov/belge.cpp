@@ -2,6 +2,7 @@
 
 #include <qpdf/Buffer.hh>
 #include <qpdf/Pipeline.hh>
+#include <qpdf/Pl_Discard.hh>
 #include <qpdf/Pl_Flate.hh>
 #include <qpdf/QPDFExc.hh>
 
@@ -18,6 +19,7 @@
 #include "platform/klasor_silme.h"
 #include "tov/hata.h"
 #include "tov/iptal_borusu.h"
+#include "tov/kayit_hatasi.h"
 #include "tov/metin.h"
 #include "tov/okuma_kaynagi.h"
 
@@ -33,7 +35,7 @@ class DosyaBorusu : public Pipeline {
 public:
     explicit DosyaBorusu(platform::KayitDosyasi& dosya) : Pipeline("cikti", nullptr), dosya_(dosya) {}
     void write(unsigned char const* veri, size_t uzunluk) override {
-        if (!dosya_.yaz(veri, uzunluk)) throw std::runtime_error(dosya_.hata());
+        if (!dosya_.yaz(veri, uzunluk)) kaydedilemedi(dosya_.hata());
     }
     void finish() override {}
 
@@ -104,10 +106,9 @@ void kuyrugu_duzelt(QPDF& belge) {
         kuyruk.replaceKey("/Size", QPDFObjectHandle::newInteger(0));
 }
 
-void yaz(QPDF& belge, platform::KayitDosyasi& dosya, Rapor& rapor, double taban, double aralik,
-         bool en_iyi, const AraBoru& ara_boru) {
+void yaz(QPDF& belge, Pipeline& boru, Rapor& rapor, double taban, double aralik, bool en_iyi,
+         const AraBoru& ara_boru) {
     kuyrugu_duzelt(belge);
-    DosyaBorusu boru(dosya);
     // The writer's percent can lie a second of strong deflate apart; its blocks never do.
     IptalBorusu iptal(rapor, boru);
     std::unique_ptr<Pipeline> ara = ara_boru ? ara_boru(iptal) : nullptr;
@@ -238,7 +239,7 @@ void yazilani_denetle(const std::string& yol, size_t sayfa_adedi) {
     } catch (const std::exception& e) {
         bellek_yetmediyse_firlat(e);
     }
-    if (!saglam) throw std::runtime_error("yazılan dosya yeniden açılamadı.");
+    if (!saglam) throw Hata("Dosya kaydedilemedi: yazılan dosya yeniden açılamadı.");
 }
 
 Ilerleme::~Ilerleme() = default;
@@ -308,16 +309,21 @@ void Girdiler::denetle() const {
 
 namespace {
 
-// What a save throws: its own sentences, tov::Iptal and std::bad_alloc as they are;
-// any other failure (the library's, the system's) as "Dosya kaydedilemedi: " and its text.
-// A write that failed because an input changed under it says so, and one after a
-// cancel is the cancel: the library words a tov::Iptal thrown inside it as its own
-// failure, and the user asked for the stop.
+// What a save throws: the system's failures as their sentences (kaydedilemedi, thrown
+// where they are met), tov::Iptal and std::bad_alloc as they are; a failure of any
+// kind while an input changed under it gives that input's change sentence. A failure
+// of the library while it writes is the document's own damage and passes on, for the
+// caller's okurken to word as the file's sentence; one that says memory ran out
+// becomes std::bad_alloc. One after a cancel is the cancel: the library words a
+// tov::Iptal thrown inside it as its own failure, and the user asked for the stop.
 template <typename Is>
 void kayit_hatalariyla(const Rapor& rapor, const Girdiler& okunanlar, Is&& is) {
     try {
         is();
+    } catch (const Iptal&) {
+        throw;
     } catch (const Hata&) {
+        okunanlar.denetle();
         throw;
     } catch (const std::bad_alloc&) {
         throw;
@@ -325,8 +331,16 @@ void kayit_hatalariyla(const Rapor& rapor, const Girdiler& okunanlar, Is&& is) {
         rapor.iptal_denetle();
         okunanlar.denetle();
         bellek_yetmediyse_firlat(e);
-        throw Hata(std::string("Dosya kaydedilemedi: ") + e.what());
+        throw;
     }
+}
+
+// A name that could not be given: taken meanwhile (the output's own sentence), or
+// refused by the system for a cause of its own.
+[[noreturn]] void adlandirilamadi(const platform::KayitDosyasi& dosya, const std::u16string& cikti) {
+    if (dosya.hata().tur == platform::SistemHatasiTuru::ad_dolu)
+        throw Hata("Dosya kaydedilemedi (" + dosya_adi(cikti) + ").");
+    kaydedilemedi(dosya.hata());
 }
 
 // Writes the document into the opened file and checks what was written; `esitlesin`
@@ -334,10 +348,19 @@ void kayit_hatalariyla(const Rapor& rapor, const Girdiler& okunanlar, Is&& is) {
 void yaz_ve_denetle(QPDF& belge, platform::KayitDosyasi& dosya, Rapor& rapor, double taban, double aralik,
                     bool en_iyi, const AraBoru& ara_boru, bool esitlesin) {
     const size_t sayfa_adedi = belge.getAllPages().size();
-    yaz(belge, dosya, rapor, taban, aralik, en_iyi, ara_boru);
+    DosyaBorusu boru(dosya);
+    try {
+        yaz(belge, boru, rapor, taban, aralik, en_iyi, ara_boru);
+    } catch (const Hata&) {
+        throw;
+    } catch (const std::exception&) {
+        // The file's failure wins over whatever the writer made of it.
+        if (dosya.hata().tur != platform::SistemHatasiTuru::yok) kaydedilemedi(dosya.hata());
+        throw;
+    }
     // The sync and the check take a tenth of a second or more on a large file.
     rapor.iptal_denetle();
-    if (!(esitlesin ? dosya.bitir() : dosya.sisteme_ver())) throw std::runtime_error(dosya.hata());
+    if (!(esitlesin ? dosya.bitir() : dosya.sisteme_ver())) kaydedilemedi(dosya.hata());
     rapor.iptal_denetle();
     yazilani_denetle(dosya.okuma_yolu(), sayfa_adedi);
     rapor.iptal_denetle();
@@ -348,22 +371,22 @@ void yaz_ve_denetle(QPDF& belge, platform::KayitDosyasi& dosya, Rapor& rapor, do
 void dosyaya_kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban,
                     double aralik, bool en_iyi, const AraBoru& ara_boru, const Girdiler& okunanlar) {
     const std::string hedef = daralt(cikti);
+    GucluKayit guclu(en_iyi);
+    // Given up on the way out of this function, it leaves nothing behind.
+    platform::KayitDosyasi dosya;
     kayit_hatalariyla(rapor, okunanlar, [&] {
-        GucluKayit guclu(en_iyi);
-        // Given up on the way out of this block, it leaves nothing behind.
-        platform::KayitDosyasi dosya;
-        if (!dosya.ac(hedef)) throw std::runtime_error(dosya.hata());
+        if (!dosya.ac(hedef)) kaydedilemedi(dosya.hata());
         yaz_ve_denetle(belge, dosya, rapor, taban, aralik, en_iyi, ara_boru, true);
-        // What was read while writing is what was opened, or the output is not named.
-        okunanlar.denetle();
-        if (!dosya.adlandir()) throw Hata("Dosya kaydedilemedi (" + dosya_adi(cikti) + ").");
-        std::string hata;
-        if (!platform::klasoru_esitle(dosya.klasor(), hata)) {
-            // A success that a power cut may undo is not reported as one.
-            platform::dosya_sil(hedef);
-            throw std::runtime_error(hata);
-        }
     });
+    // What was read while writing is what was opened, or the output is not named.
+    okunanlar.denetle();
+    if (!dosya.adlandir()) adlandirilamadi(dosya, cikti);
+    platform::SistemHatasi hata;
+    if (!platform::klasoru_esitle(dosya.klasor(), hata)) {
+        // A success that a power cut may undo is not reported as one.
+        platform::dosya_sil(hedef);
+        kaydedilemedi(hata);
+    }
 }
 
 }  // namespace
@@ -414,12 +437,12 @@ void TopluKayit::ekle(QPDF& belge, const std::u16string& cikti, Rapor& rapor, do
             yeni_klasor_.empty() || klasor_yapildi_ ? "" : platform::ust_klasor(yeni_klasor_);
         auto dosya = std::make_unique<platform::KayitDosyasi>();
         if (!dosya->ac(hedef, bekleme)) {
-            if (bekleme.empty()) throw std::runtime_error(dosya->hata());
+            if (bekleme.empty()) kaydedilemedi(dosya->hata());
             // No unnamed files there (the ".tmp" way writes in the folder itself), or
             // the folder above refuses: the folder is made now, or says why not.
             klasoru_yap();
             dosya = std::make_unique<platform::KayitDosyasi>();
-            if (!dosya->ac(hedef)) throw std::runtime_error(dosya->hata());
+            if (!dosya->ac(hedef)) kaydedilemedi(dosya->hata());
         }
         yaz_ve_denetle(belge, *dosya, rapor, taban, aralik, false, nullptr, false);
         bekleyenler_.push_back(std::move(dosya));
@@ -433,18 +456,17 @@ void TopluKayit::grubu_adlandir(const Rapor& rapor) {
     okunanlar_.denetle();
     std::set<std::string> klasorler;
     for (const auto& dosya : bekleyenler_) klasorler.insert(dosya->bekleme());
-    std::string hata;
+    platform::SistemHatasi hata;
     for (const auto& klasor : klasorler) {
         if (!platform::dosya_sistemini_esitle(klasor, hata, rapor.iptal)) {
             rapor.iptal_denetle();  // the wait was given up
-            throw Hata("Dosya kaydedilemedi: " + hata);
+            kaydedilemedi(hata);
         }
     }
     klasoru_yap();
     for (size_t i = 0; i < bekleyenler_.size(); ++i) {
         bekleyenler_[i]->esitlendi();
-        if (!bekleyenler_[i]->adlandir())
-            throw Hata("Dosya kaydedilemedi (" + dosya_adi(bekleyen_adlar_[i]) + ").");
+        if (!bekleyenler_[i]->adlandir()) adlandirilamadi(*bekleyenler_[i], bekleyen_adlar_[i]);
         adlandirilanlar_.push_back(bekleyen_adlar_[i]);
         bekleyenler_[i].reset();  // its descriptor goes now, not with the batch
     }
@@ -464,9 +486,9 @@ void klasorleri_esitle(const std::vector<std::u16string>& ciktilar) {
         klasorler.insert(platform::ust_klasor(klasor));
         klasorler.insert(klasor);
     }
-    std::string hata;
+    platform::SistemHatasi hata;
     for (const auto& klasor : klasorler)
-        if (!platform::klasoru_esitle(klasor, hata)) throw Hata("Dosya kaydedilemedi: " + hata);
+        if (!platform::klasoru_esitle(klasor, hata)) kaydedilemedi(hata);
 }
 
 }  // namespace tov

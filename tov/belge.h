@@ -80,13 +80,13 @@ private:
 // ran out, else “name” okunamadı. Dosya bozuk veya PDF değil.
 [[noreturn]] void okuma_hatasi(const std::u16string& yol, const std::exception& e);
 
-// Runs `is`, which reads or changes documents opened from `yol` through `girdiler`,
-// and gives its result. A failure of the PDF library inside it becomes the change
-// sentence of Girdiler::denetle when an input changed, else okuma_hatasi's sentence;
+// Runs `is` and gives its result. A failure of the PDF library inside it (a save's
+// writer included: kaydet lets those through) is handed to `suclu`, which throws the
+// sentence of the file to blame, or returns to let the failure go on unchanged.
 // tov::Hata (tov::Iptal and kaydet's sentences included), std::bad_alloc and
-// std::system_error (threads, the system: not the file's fault) pass unchanged.
-template <typename Is>
-auto okurken(const std::u16string& yol, const Girdiler& girdiler, Is&& is) -> decltype(is()) {
+// std::system_error (threads, the system: not a file's fault) pass unchanged.
+template <typename Is, typename Suclu>
+auto kutuphane_hatasinda(Is&& is, Suclu&& suclu) -> decltype(is()) {
     try {
         return is();
     } catch (const Hata&) {
@@ -96,9 +96,21 @@ auto okurken(const std::u16string& yol, const Girdiler& girdiler, Is&& is) -> de
     } catch (const std::system_error&) {
         throw;
     } catch (const std::exception& e) {
+        suclu(e);
+        throw;
+    }
+}
+
+// kutuphane_hatasinda for work on documents opened from `yol` through `girdiler`: a
+// failure of the library becomes the change sentence of Girdiler::denetle when an
+// input changed, else okuma_hatasi's sentence for `yol`. Every operation runs its work
+// inside one of these two, so that no text of the library reaches the user.
+template <typename Is>
+auto okurken(const std::u16string& yol, const Girdiler& girdiler, Is&& is) -> decltype(is()) {
+    return kutuphane_hatasinda(std::forward<Is>(is), [&](const std::exception& e) {
         girdiler.denetle();
         okuma_hatasi(yol, e);
-    }
+    });
 }
 
 // Writes `belge` to `cikti` through a platform::KayitDosyasi: unnamed in the output's
@@ -118,7 +130,7 @@ auto okurken(const std::u16string& yol, const Girdiler& girdiler, Is&& is) -> de
 // pass yazilani_denetle. Throws, leaving no file of its own behind and the output
 // path untouched:
 //   tov::Iptal                   cancelled
-//   "Dosya kaydedilemedi: " + the library's or the system's text
+//   "Dosya kaydedilemedi: " + the cause's sentence (tov/kayit_hatasi.h)
 //                                the file cannot be created (also when a ".tmp" file
 //                                of that name exists: it is left alone), a write,
 //                                flush or close fails (a full disk), the folder
@@ -127,7 +139,9 @@ auto okurken(const std::u16string& yol, const Girdiler& girdiler, Is&& is) -> de
 //                                the written file fails the check
 //   "Dosya kaydedilemedi (" + name + ")."
 //                                the name cannot be given: a file, folder or link of
-//                                that name appeared meanwhile, or the move is refused
+//                                that name appeared meanwhile
+//   the library's own exception  the writer failed on the document (its input's
+//                                damage): the caller's okurken names the file
 // std::bad_alloc passes through unchanged. Afterwards the deflate level is the
 // library default and kaydetme_kilidi is free.
 void kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban, double aralik,
@@ -186,8 +200,14 @@ private:
 
 // Syncs the folder of each output and the folder above that (a folder made for the
 // outputs is itself new there), each folder once. Throws "Dosya kaydedilemedi: " and
-// the system's text.
+// the cause's sentence.
 void klasorleri_esitle(const std::vector<std::u16string>& ciktilar);
+
+// Runs kaydet's writer over `belge` with kaydet's settings (not the strongest), into
+// nothing: no file, no check. A document that fails here fails a save the same way;
+// the merge asks each input so to find the damaged one. Throws what the library
+// throws, and tov::Iptal through `rapor`.
+void yazmayi_dene(QPDF& belge, Rapor& rapor);
 
 // Test seam: kaydet with a pipeline of the caller's between the writer and the file
 // (given the file's end, it gives the writer's), to play a writer that writes a
@@ -202,7 +222,7 @@ void kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban
 // object its cross-reference data lists. Warnings do not count (an input's own odd
 // name is written back as it came). Only the cross-reference data, the catalog and
 // the root of the page tree are read, each alone (not the object stream around it),
-// never a page. Throws std::runtime_error "yazılan dosya yeniden açılamadı."
+// never a page. Throws tov::Hata "Dosya kaydedilemedi: yazılan dosya yeniden açılamadı."
 // (std::bad_alloc when memory ran out). Declared for its benchmark.
 void yazilani_denetle(const std::string& yol, size_t sayfa_adedi);
 

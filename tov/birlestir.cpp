@@ -108,6 +108,35 @@ void ilk_girdiyi_hedef_yap(QPDF& belge) {
     sayfalar.addPage(son, false);
 }
 
+// Which input's damage made the library fail on the merged document: each input is
+// merged alone the same way, fitted and written into nothing, until one fails. Only a
+// failed merge pays for it. None failing alone gives an empty path.
+std::u16string bozuk_girdi(const std::vector<std::u16string>& girdiler, KagitAyari ayar, const Rapor& rapor) {
+    Rapor sessiz;
+    sessiz.iptal = rapor.iptal;
+    for (const std::u16string& girdi : girdiler) {
+        try {
+            QPDF tek;
+            tek.setSuppressWarnings(true);
+            tek.emptyPDF();
+            QPDFPageDocumentHelper tek_sayfalari(tek);
+            {
+                const std::unique_ptr<QPDF> belge = belge_ac(girdi);
+                for (auto& sayfa : QPDFPageDocumentHelper(*belge).getAllPages()) tek_sayfalari.addPage(sayfa, false);
+            }
+            kagida_sigdir(tek, ayar, sessiz, 0.0, 0.0);
+            yazmayi_dene(tek, sessiz);
+        } catch (const Hata&) {
+            throw;
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const std::exception&) {
+            return girdi;
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 void kagit_boyutu(KagitAyari ayar, double genislik, double yukseklik,
@@ -201,9 +230,19 @@ int32_t birlestir(const std::vector<std::u16string>& girdiler, const std::u16str
         rapor.bildir(static_cast<double>(i + 1) * 0.3 / adet);
     }
     acik_girdiler.clear();
-    kagida_sigdir(*hedef, ayar, rapor, 0.3, 0.1);
-    rapor.iptal_denetle();
-    kaydet(*hedef, cikti, rapor, 0.4, 0.6, false, okunan);
+    // From here on the pages of all inputs are in one document: a failure of the
+    // library is a changed input's, or else blamed on the input that fails alone.
+    kutuphane_hatasinda(
+        [&] {
+            kagida_sigdir(*hedef, ayar, rapor, 0.3, 0.1);
+            rapor.iptal_denetle();
+            kaydet(*hedef, cikti, rapor, 0.4, 0.6, false, okunan);
+        },
+        [&](const std::exception& e) {
+            okunan.denetle();
+            const std::u16string suclu = bozuk_girdi(girdiler, ayar, rapor);
+            if (!suclu.empty()) okuma_hatasi(suclu, e);
+        });
     return sayfa_adedi;
 }
 

@@ -1,5 +1,6 @@
 #include "tov/dosya_parcalari.h"
 
+#include "tov/hata.h"
 #include "tov/metin.h"
 
 #include <qpdf/Pipeline.hh>
@@ -7,7 +8,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <stdexcept>
 
 namespace tov {
 
@@ -32,7 +32,7 @@ DosyaParcalari::DosyaParcalari(std::u16string yol_, std::vector<Parca> parcalar_
 DosyaParcalari::~DosyaParcalari() = default;
 
 void DosyaParcalari::provideStreamData(QPDFObjGen const&, Pipeline* pipeline) {
-    const auto okunamadi = [this] { return std::runtime_error(tirnakli(yol) + " okunamadı."); };
+    const auto okunamadi = [this] { return Hata(tirnakli(yol) + " okunamadı. Dosya bozuk veya desteklenmiyor."); };
     std::unique_ptr<std::FILE, Kapat> dosya(std::fopen(daralt(yol).c_str(), "rb"));
     if (!dosya) throw okunamadi();
     int64_t toplam = 0;

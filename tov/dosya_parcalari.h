@@ -24,8 +24,9 @@ public:
 
     // Writes the parts, in order, to `pipeline` and finishes it. Reopens the file on every
     // call, so qpdf may ask more than once. A file that cannot be opened or ends before a
-    // part does: std::runtime_error “name” + "” okunamadı." (not a tov::Hata: it
-    // leaves qpdf's writer and the save turns it into its own sentence).
+    // part does: tov::Hata “name” okunamadı. Dosya bozuk veya desteklenmiyor. (qpdf's
+    // writer turns it into a text of its own; asked again outside the writer, the
+    // stream gives the sentence as it is).
     void provideStreamData(QPDFObjGen const& og, Pipeline* pipeline) override;
     using QPDFObjectHandle::StreamDataProvider::provideStreamData;
 

@@ -10,6 +10,7 @@
 #include "tov/metin.h"
 #include "tov/sistem.h"
 
+#include <qpdf/Pl_Discard.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
 #include <algorithm>
@@ -57,6 +58,21 @@ QPDFObjectHandle jpeg_aktar(QPDF& pdf, const std::u16string& yol, const ResimBil
     // Adobe writes CMYK JPEGs inverted.
     if (bilesen == 4 && adobe) akis.getDict().replaceKey("/Decode", QPDFObjectHandle::parse("[1 0 1 0 1 0 1 0]"));
     return akis;
+}
+
+[[noreturn]] void resim_okunamadi(const std::u16string& yol) {
+    throw Hata(tirnakli(yol) + " okunamadı. Dosya bozuk veya desteklenmiyor.");
+}
+
+// Which image's data made the save fail: each image stream is read again outside the
+// writer, where its file's sentence (a tov::Hata of the stream's provider) comes out as
+// it is. None failing leaves the save's failure as it was.
+void bozuk_resmi_bul(const std::vector<std::u16string>& dosyalar, std::vector<QPDFObjectHandle>& resimler) {
+    for (size_t i = 0; i < resimler.size(); ++i) {
+        Pl_Discard hic;
+        kutuphane_hatasinda([&] { resimler[i].pipeStreamData(&hic, 0, qpdf_dl_none); },
+                            [&](const std::exception&) { resim_okunamadi(dosyalar[i]); });
+    }
 }
 
 }  // namespace
@@ -123,6 +139,8 @@ void resimden_pdf(const std::vector<std::u16string>& dosyalar, const std::u16str
     pdf->setSuppressWarnings(true);
     pdf->emptyPDF();
     const size_t n = dosyalar.size();
+    std::vector<QPDFObjectHandle> resimler;  // page i's image, from dosyalar[i]
+    resimler.reserve(n);
     for (size_t i = 0; i < n; ++i) {
         rapor.iptal_denetle();
         const std::u16string& yol = dosyalar[i];
@@ -133,7 +151,7 @@ void resimden_pdf(const std::vector<std::u16string>& dosyalar, const std::u16str
         // route and fail only in the save.
         if (!platform::duzenli_dosya_mi(daralt(yol)) ||
             platform::yapi_denetle(daralt(yol)).sonuc != platform::YapiSonucu::tutarli) {
-            throw Hata(tirnakli(yol) + " okunamadı. Dosya bozuk veya desteklenmiyor.");
+            resim_okunamadi(yol);
         }
         ResimBilgisi bilgi;
         int32_t bilesen = 0;
@@ -148,11 +166,13 @@ void resimden_pdf(const std::vector<std::u16string>& dosyalar, const std::u16str
             }
         }
         sayfaya_yerlestir(*pdf, bilgi, kagit, m);
+        resimler.push_back(bilgi.resim);
         rapor.bildir(static_cast<double>(i + 1) * 0.5 / static_cast<double>(n));
     }
     // Open until the save has read it: closed, the unnamed file would be gone.
     rapor.iptal_denetle();
-    kaydet(*pdf, cikti, rapor, 0.5, 0.5, false);
+    kutuphane_hatasinda([&] { kaydet(*pdf, cikti, rapor, 0.5, 0.5, false); },
+                        [&](const std::exception&) { bozuk_resmi_bul(dosyalar, resimler); });
 }
 
 }  // namespace tov

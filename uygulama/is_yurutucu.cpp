@@ -23,6 +23,9 @@
 namespace {
 
 constexpr char kBellekYetmedi[] = "Bellek yetmedi. Daha küçük dosyalarla deneyin.";
+// A failure no operation words for itself: its text (a library's, the system's) is
+// English and says nothing the user can act on, so it is never shown.
+constexpr char kBeklenmeyen[] = "Beklenmeyen bir hata oldu ve işlem tamamlanamadı. Yeniden deneyin.";
 constexpr char16_t kBaslatilamadi[] = u"İşlem başlatılamadı. Lütfen yeniden deneyin.";
 
 // The sentence of the exception being handled; call only inside a catch block.
@@ -35,10 +38,8 @@ std::string hata_cumlesi() {
         return hata.what();
     } catch (const std::bad_alloc&) {
         return kBellekYetmedi;
-    } catch (const std::exception& hata) {
-        return std::string("Beklenmeyen hata: ") + hata.what();
     } catch (...) {
-        return "Beklenmeyen hata.";
+        return kBeklenmeyen;
     }
 }
 

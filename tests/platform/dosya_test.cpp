@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <system_error>
 
 #include "ortak/dosya_sistemi_kancasi.h"
 #include "platform/kayit_dosyasi.h"
@@ -111,7 +110,7 @@ TEST(Dosya, YazmaDosyasi) {
     // The name is taken: the file stays as it was.
     platform::YazmaDosyasi ikinci;
     EXPECT_FALSE(ikinci.ac(k / "a"));
-    EXPECT_FALSE(ikinci.hata().empty());
+    EXPECT_EQ(ikinci.hata().tur, platform::SistemHatasiTuru::ad_dolu);
     EXPECT_EQ(oku(k / "a"), veri);
 }
 
@@ -123,13 +122,14 @@ TEST(Dosya, UstKlasor) {
 
 TEST(Dosya, KlasoruEsitle) {
     Klasor k;
-    std::string hata;
+    platform::SistemHatasi hata;
     EXPECT_TRUE(platform::klasoru_esitle(k.yol, hata));
     EXPECT_FALSE(platform::klasoru_esitle(k / "yok", hata));
-    EXPECT_EQ(hata, std::generic_category().message(ENOENT));
+    EXPECT_EQ(hata.tur, platform::SistemHatasiTuru::bulunamadi);
+    EXPECT_EQ(hata.kod, ENOENT);
     ortak::KlasorEsitlenmez bozuk;
     EXPECT_FALSE(platform::klasoru_esitle(k.yol, hata));
-    EXPECT_EQ(hata, std::generic_category().message(EIO));
+    EXPECT_EQ(hata.tur, platform::SistemHatasiTuru::aygit_hatasi);
 }
 
 std::vector<std::string> icindekiler(const std::string& klasor) {
@@ -180,7 +180,7 @@ TEST(KayitDosyasi, AlinmisAd) {
     ASSERT_TRUE(dosya.bitir());
     yaz(k / "a.pdf", "eski");
     EXPECT_FALSE(dosya.adlandir());
-    EXPECT_EQ(dosya.hata(), std::generic_category().message(EEXIST));
+    EXPECT_EQ(dosya.hata().kod, EEXIST);
     EXPECT_EQ(oku(k / "a.pdf"), "eski");
 }
 
@@ -204,7 +204,7 @@ TEST(Dosya, YazmaDosyasiArkaBosaltma) {
             for (size_t i = 0; tamam && i < veri.size(); i += 1024 * 1024)
                 tamam = dosya.yaz(veri.data() + i, std::min<size_t>(1024 * 1024, veri.size() - i));
             tamam = dosya.kapat() && tamam;
-            ::_exit(tamam ? 0 : dosya.hata().empty() ? 2 : 1);
+            ::_exit(tamam ? 0 : dosya.hata().kod == EFBIG ? 1 : 2);
         }
         int durum = 0;
         ASSERT_EQ(::waitpid(cocuk, &durum, 0), cocuk);

@@ -434,7 +434,7 @@ TEST(Kaydet, KlasorEsitlenemezse) {
         auto rapor = sessiz_rapor();
         ortak::KlasorEsitlenmez bozuk;
         EXPECT_EQ(hata_metni([&] { tov::kaydet(*belge, g(k / "b.pdf"), rapor, 0.0, 1.0, false); }),
-                  "Dosya kaydedilemedi: " + std::generic_category().message(EIO));
+                  "Dosya kaydedilemedi: Diske yazılırken bir aygıt hatası oldu. Diski denetleyip yeniden deneyin.");
         EXPECT_EQ(icindekiler(k.yol()), (std::vector<std::string>{"a.pdf"})) << yol.ad;
     }
 }

@@ -321,8 +321,7 @@ TEST(ResimdenPdf, Hatalar) {
     };
     const std::string cumle =
         ortak::hata_metni([&] { tov::resimden_pdf({g(ortam / "c.bmp"), g(ortam / "a.jpg")}, g(ortam / "o.pdf"), {}, 0, siliyor); });
-    EXPECT_EQ(cumle.rfind("Dosya kaydedilemedi: ", 0), 0u) << cumle;
-    EXPECT_TRUE(cumle.ends_with("“a.jpg” okunamadı.")) << cumle;
+    EXPECT_EQ(cumle, "“a.jpg” okunamadı. Dosya bozuk veya desteklenmiyor.");
     EXPECT_FALSE(std::filesystem::exists(ortam / "o.pdf"));
     EXPECT_FALSE(std::filesystem::exists(ortam / "o.pdf.tmp"));
     EXPECT_EQ(ortam.artik_sayisi(), 0u);

@@ -241,7 +241,7 @@ TEST(Bol, KlasorlerBirKezEsitlenir) {
     std::filesystem::create_directory(o.k / "parcalar");
     ortak::KlasorEsitlenmez bozuk;
     EXPECT_EQ(hata_metni([&] { tov::bol(g(o.girdi), {{0}, {1}, {2}}, ciktilar, o.rapor); }),
-              "Dosya kaydedilemedi: " + std::generic_category().message(EIO));
+              "Dosya kaydedilemedi: Diske yazılırken bir aygıt hatası oldu. Diski denetleyip yeniden deneyin.");
     EXPECT_EQ(ortak::sayfa_genislikleri(o.k / "parcalar/3.pdf"), (Genislikler{300}));
 }
 

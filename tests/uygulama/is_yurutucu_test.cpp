@@ -131,9 +131,11 @@ TEST_F(IsYurutucu, HerHataKendiBildirimiyleBiterVeYurutucuBosaDoner) {
          BILDIRIM_HATA},
         {"bellek", [] { throw std::bad_alloc(); },
          u"Bellek yetmedi. Daha küçük dosyalarla deneyin.", BILDIRIM_HATA},
-        {"standart", [] { throw std::runtime_error("disk dolu"); },
-         u"Beklenmeyen hata: disk dolu", BILDIRIM_HATA},
-        {"standart disi", [] { throw 42; }, u"Beklenmeyen hata.", BILDIRIM_HATA},
+        // A library's text never reaches the toast.
+        {"standart", [] { throw std::runtime_error("stream objects cannot be cloned"); },
+         u"Beklenmeyen bir hata oldu ve işlem tamamlanamadı. Yeniden deneyin.", BILDIRIM_HATA},
+        {"standart disi", [] { throw 42; },
+         u"Beklenmeyen bir hata oldu ve işlem tamamlanamadı. Yeniden deneyin.", BILDIRIM_HATA},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
