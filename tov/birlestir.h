@@ -35,12 +35,13 @@ void kagida_sigdir(QPDF& belge, KagitAyari ayar, Rapor& rapor, double taban, dou
 // Writes the pages of `girdiler`, in that order, into one new PDF at `cikti`, fitted to
 // paper as `ayar` says. Progress: (i+1) * 0.3 / n after input i; fitting 0.3 .. 0.4;
 // saving 0.4 .. 1. Throws tov::Hata "PDF seçilmedi." for an empty list, the opening
-// sentence of an input that cannot be read, the change sentence of an input cut or
-// rewritten before the output is named (Girdiler), the save's sentences, and tov::Iptal.
-// Nothing is written on failure. The output is built in the first input's document
-// (its catalog holding only its page tree) unless that one is encrypted; each distinct
-// path is opened once, and a path given again gives its pages again, sharing the first
-// copies' contents and resources.
+// sentence of an input that cannot be read or whose damage makes the fitting or the
+// save fail (the input that fails when merged alone), the change sentence of an input
+// cut or rewritten before the output is named (Girdiler), the save's sentences, and
+// tov::Iptal. Nothing is written on failure. The output is built in the first input's
+// document (its catalog holding only its page tree) unless that one is encrypted; each
+// distinct path is opened once, and a path given again gives its pages again, sharing
+// the first copies' contents and resources.
 // Returns the number of pages written.
 int32_t birlestir(const std::vector<std::u16string>& girdiler, const std::u16string& cikti,
                KagitAyari ayar, Rapor& rapor);

@@ -14,6 +14,7 @@ namespace {
 std::atomic<bool> adsiz_yok{false};
 std::atomic<bool> klasor_esitlenmez{false};
 std::atomic<int> esitlemeler{0};
+std::atomic<int> dosya_esitleme_hatasi{0};
 
 using Open = int (*)(const char*, int, ...);
 using Fsync = int (*)(int);
@@ -40,6 +41,8 @@ AdsizDosyaYok::AdsizDosyaYok() { adsiz_yok = true; }
 AdsizDosyaYok::~AdsizDosyaYok() { adsiz_yok = false; }
 KlasorEsitlenmez::KlasorEsitlenmez() { klasor_esitlenmez = true; }
 KlasorEsitlenmez::~KlasorEsitlenmez() { klasor_esitlenmez = false; }
+DosyaEsitlenmez::DosyaEsitlenmez(int kod) { dosya_esitleme_hatasi = kod; }
+DosyaEsitlenmez::~DosyaEsitlenmez() { dosya_esitleme_hatasi = 0; }
 
 int klasor_esitlemeleri() { return esitlemeler; }
 
@@ -78,6 +81,9 @@ extern "C" int fsync(int fd) {
             errno = EIO;
             return -1;
         }
+    } else if (const int kod = dosya_esitleme_hatasi; kod != 0) {
+        errno = kod;
+        return -1;
     }
     static const auto gercek = reinterpret_cast<Fsync>(dlsym(RTLD_NEXT, "fsync"));
     return gercek(fd);

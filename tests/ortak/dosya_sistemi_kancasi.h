@@ -23,6 +23,16 @@ public:
     KlasorEsitlenmez& operator=(const KlasorEsitlenmez&) = delete;
 };
 
+// fsync(2) of a file (not a folder) fails with `kod`: a disk that refuses what was
+// written only when it is flushed (a full quota, a failing device).
+class DosyaEsitlenmez {
+public:
+    explicit DosyaEsitlenmez(int kod);
+    ~DosyaEsitlenmez();
+    DosyaEsitlenmez(const DosyaEsitlenmez&) = delete;
+    DosyaEsitlenmez& operator=(const DosyaEsitlenmez&) = delete;
+};
+
 // How many times a folder was synced (fsync on a folder) in this process so far.
 int klasor_esitlemeleri();
 

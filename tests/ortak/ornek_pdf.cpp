@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 
 namespace ortak {
@@ -59,6 +60,25 @@ void belge_yaz(QPDF& belge, const std::string& yol) {
 
 void ornek_pdf(const std::string& yol, const std::vector<double>& genislikler) {
     belge_yaz(*ornek_belge(genislikler), yol);
+}
+
+void gurultulu_pdf(const std::string& yol, size_t bayt, size_t sayfa_adedi) {
+    auto belge = ornek_belge(std::vector<double>(sayfa_adedi, 100));
+    std::mt19937 uretec(7);
+    std::string gurultu(bayt, '\0');
+    for (QPDFObjectHandle sayfa : belge->getAllPages()) {
+        for (auto& c : gurultu) c = static_cast<char>(uretec());
+        sayfa.getKey("/Resources").replaceKey("/XObject", QPDFObjectHandle::parse("<< >>"));
+        QPDFObjectHandle resim = belge->newStream(gurultu);
+        resim.getDict().replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
+        resim.getDict().replaceKey("/Subtype", QPDFObjectHandle::newName("/Image"));
+        resim.getDict().replaceKey("/Width", QPDFObjectHandle::newInteger(static_cast<long long>(bayt)));
+        resim.getDict().replaceKey("/Height", QPDFObjectHandle::newInteger(1));
+        resim.getDict().replaceKey("/ColorSpace", QPDFObjectHandle::newName("/DeviceGray"));
+        resim.getDict().replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
+        sayfa.getKey("/Resources").getKey("/XObject").replaceKey("/R", resim);
+    }
+    belge_yaz(*belge, yol);
 }
 
 void sifreli_ornek_pdf(const std::string& yol, const std::vector<double>& genislikler,

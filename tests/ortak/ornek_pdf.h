@@ -23,6 +23,10 @@ void belge_yaz(QPDF& belge, const std::string& yol);
 // ornek_belge written to `yol`.
 void ornek_pdf(const std::string& yol, const std::vector<double>& genislikler);
 
+// Pages whose image streams hold `bayt` bytes of noise each: the writer's deflate
+// cannot shrink them, so a save of it is at least that large.
+void gurultulu_pdf(const std::string& yol, size_t bayt, size_t sayfa_adedi = 1);
+
 // The same, encrypted with AES-256 and the given user password (the empty one opens
 // without asking); the owner password is "sahip". Extraction and other changes are
 // not allowed, printing in low resolution only.

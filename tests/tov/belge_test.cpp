@@ -18,7 +18,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <random>
 
 #include "ortak/beklemeden.h"
 #include "ortak/dosya_sistemi_kancasi.h"
@@ -32,30 +31,10 @@
 namespace {
 
 using ortak::GeciciKlasor;
+using ortak::gurultulu_pdf;
 using ortak::hata_metni;
 
 std::u16string g(const std::string& s) { return tov::genislet(s); }
-
-// Pages whose image streams hold `bayt` bytes of noise each: the writer's deflate
-// cannot shrink them, so the output is at least that large.
-void gurultulu_pdf(const std::string& yol, size_t bayt, size_t sayfa_adedi = 1) {
-    auto belge = ortak::ornek_belge(std::vector<double>(sayfa_adedi, 100));
-    std::mt19937 uretec(7);
-    std::string gurultu(bayt, '\0');
-    for (QPDFObjectHandle sayfa : belge->getAllPages()) {
-        for (auto& c : gurultu) c = static_cast<char>(uretec());
-        sayfa.getKey("/Resources").replaceKey("/XObject", QPDFObjectHandle::parse("<< >>"));
-        QPDFObjectHandle resim = belge->newStream(gurultu);
-        resim.getDict().replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
-        resim.getDict().replaceKey("/Subtype", QPDFObjectHandle::newName("/Image"));
-        resim.getDict().replaceKey("/Width", QPDFObjectHandle::newInteger(static_cast<long long>(bayt)));
-        resim.getDict().replaceKey("/Height", QPDFObjectHandle::newInteger(1));
-        resim.getDict().replaceKey("/ColorSpace", QPDFObjectHandle::newName("/DeviceGray"));
-        resim.getDict().replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
-        sayfa.getKey("/Resources").getKey("/XObject").replaceKey("/R", resim);
-    }
-    ortak::belge_yaz(*belge, yol);
-}
 
 // The names in a folder, sorted.
 std::vector<std::string> icindekiler(const std::string& klasor) {

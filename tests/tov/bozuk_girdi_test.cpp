@@ -67,10 +67,23 @@ std::vector<Islem> islemler() {
              tov::Rapor r;
              tov::birlestir({g(a)}, g(b), {2, 0}, r);
          }},
+        // The damaged input after a sound one: the merge must name the right file.
+        {"birlestir A4 ikinci",
+         [](const std::string& a, const std::string& b, int32_t) {
+             const std::string saglam = b + ".saglam.pdf";
+             ortak::ornek_pdf(saglam, {100, 200});
+             tov::Rapor r;
+             tov::birlestir({g(saglam), g(a)}, g(b), {2, 0}, r);
+         }},
         {"sikistir",
          [](const std::string& a, const std::string& b, int32_t) {
              tov::Rapor r;
              tov::sikistir(g(a), g(b), kHafif, r);
+         }},
+        {"sikistir 120",
+         [](const std::string& a, const std::string& b, int32_t) {
+             tov::Rapor r;
+             tov::sikistir(g(a), g(b), {120, 60, true}, r);
          }},
     };
 }
@@ -173,11 +186,98 @@ TEST(BozukGirdi, BozukSayfaAgaciTurkceCumleVerir) {
                 EXPECT_TRUE(ortak::qpdf_denetimi(cikti));
                 continue;
             }
-            const bool turkce = cumle == okunamadi || cumle.rfind("Dosya kaydedilemedi: ", 0) == 0 ||
+            // The input's damage is the file's sentence, never the save's.
+            const bool turkce = cumle == okunamadi ||
                                 cumle == "Dosya zaten optimize edilmiş, daha fazla küçültülemedi. Kayıt yapılmadı.";
             EXPECT_TRUE(turkce) << cumle;
             EXPECT_FALSE(std::filesystem::exists(cikti));
             EXPECT_FALSE(std::filesystem::exists(cikti + ".tmp"));
+        }
+    }
+}
+
+// ---- damage the library meets only while fitting or writing --------------
+// Each found by fuzzing; every one gave the user a text of the library's. Two pages,
+// so that every operation gets as far as its save. Page 3 0 carries the damage.
+struct Kusur {
+    const char* ad;
+    std::string govde;    // objects 4 onwards (page 3 0's /Resources and /Contents)
+    std::string sayfa;    // the rest of page 3 0's dictionary
+    std::string kuyruk;   // the trailer's keys beside /Root
+    std::vector<const char*> dosyanin;  // operations whose sentence must be the file's
+};
+
+std::string zlib_sifirlari(size_t adet);
+
+std::vector<Kusur> kusurlar() {
+    const std::string sifirlar = zlib_sifirlari(400);
+    return {
+        // qpdf's flattening copies /Resources and cannot copy a stream.
+        {"kaynaklar akis", "4 0 obj<</Length 2>>stream\nxx\nendstream endobj\n", "/Resources 4 0 R", "",
+         {"birlestir A4", "birlestir A4 ikinci"}},
+        {"icerik cozulemez",
+         "4 0 obj<</Length 8/Filter/FlateDecode>>stream\nabcdefg\nendstream endobj\n", "/Contents 4 0 R", "",
+         {"birlestir A4", "birlestir A4 ikinci"}},
+        {"icerik sayi", "", "/Contents 7", "", {"birlestir A4", "birlestir A4 ikinci"}},
+        // The writer reads the old identifier as a string.
+        {"kimlik null", "", "", "/ID[null null]", {"sirala", "sil", "dondur", "sikistir", "sikistir 120"}},
+        // Flate parameters the predictor refuses: the strong save decodes the image.
+        {"uc bitlik ongorucu",
+         "4 0 obj<</XObject<</I 5 0 R>>>>endobj\n6 0 obj<</Length 5>>stream\n/I Do\nendstream endobj\n"
+         "5 0 obj<</Type/XObject/Subtype/Image/Width 20/Height 20/ColorSpace/DeviceGray/BitsPerComponent 8"
+         "/Filter/FlateDecode/DecodeParms<</Predictor 15/Colors 1/BitsPerComponent 3/Columns 20>>/Length " +
+             std::to_string(sifirlar.size()) + ">>stream\n" + sifirlar + "\nendstream endobj\n",
+         "/Resources 4 0 R/Contents 6 0 R", "", {"sikistir", "sikistir 120"}},
+    };
+}
+
+std::string zlib_sifirlari(size_t adet) {
+    // A stored deflate block: header, one block of `adet` zero bytes, Adler-32.
+    std::string z = "\x78\x01\x01";
+    z += static_cast<char>(adet & 0xff);
+    z += static_cast<char>(adet >> 8);
+    z += static_cast<char>(~adet & 0xff);
+    z += static_cast<char>((~adet >> 8) & 0xff);
+    z += std::string(adet, '\0');
+    const uint32_t adler = static_cast<uint32_t>(((adet % 65521) << 16) | 1);
+    for (int kay = 24; kay >= 0; kay -= 8) z += static_cast<char>((adler >> kay) & 0xff);
+    return z;
+}
+
+TEST(BozukGirdi, KutuphaneninMetniHicbirIslemdeKullaniciyaUlasmaz) {
+    for (const Kusur& kusur : kusurlar()) {
+        SCOPED_TRACE(kusur.ad);
+        GeciciKlasor k;
+        const std::string girdi = k / "x.pdf";
+        const std::string baytlar =
+            "%PDF-1.3\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
+            "2 0 obj<</Type/Pages/Kids[3 0 R 9 0 R]/Count 2>>endobj\n"
+            "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 99 99]" + kusur.sayfa + ">>endobj\n"
+            "9 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 99 99]>>endobj\n" + kusur.govde +
+            "trailer<</Root 1 0 R" + kusur.kuyruk + ">>\n";
+        ASSERT_LT(baytlar.size(), 1024u);
+        ortak::dosya_yaz(girdi, baytlar);
+        ASSERT_EQ(hata_metni([&] { EXPECT_EQ(tov::sayfa_sayisi(g(girdi)), 2); }), "(hata yok)");
+        for (const Islem& islem : islemler()) {
+            SCOPED_TRACE(islem.ad);
+            const std::string cikti = k / (std::string(islem.ad) + ".pdf");
+            std::string cumle;
+            try {
+                cumle = hata_metni([&] { islem.calistir(girdi, cikti, 2); });
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "not a sentence: " << e.what();
+                continue;
+            }
+            EXPECT_EQ(ortak::ingilizce_sozcuk(cumle), "") << cumle;
+            const auto& beklenen = kusur.dosyanin;
+            if (std::find_if(beklenen.begin(), beklenen.end(), [&](const char* ad) {
+                    return std::string(ad) == islem.ad;
+                }) != beklenen.end()) {
+                EXPECT_EQ(cumle, "“x.pdf” okunamadı. Dosya bozuk veya PDF değil.");
+            }
+            if (cumle != "(hata yok)") {
+                EXPECT_FALSE(std::filesystem::exists(cikti));
+            }
         }
     }
 }

@@ -354,6 +354,25 @@ TEST(ResimdenPdf, OldurulenIsGeciciDosyaBirakmaz) {
     }
 }
 
+// A PNG cut short (an interrupted download): its last IDAT runs past the end of the
+// file. Refused at intake or when its data is read for the save, it is the image's
+// sentence, never a text of the library's.
+TEST(ResimdenPdf, KesikPngKendiCumlesiyle) {
+    GeciciOrtam ortam;
+    ortak::PngAyari ayar;
+    ayar.genislik = ayar.yukseklik = 64;
+    std::string ornekler(64 * 64 * 3, '\0');
+    for (size_t i = 0; i < ornekler.size(); ++i) ornekler[i] = static_cast<char>(i * 7919 % 251);
+    const std::string png = ortak::png(ayar, ornekler);
+    ortak::dosya_yaz(ortam / "kesik.png", png.substr(0, png.size() / 2));
+    tov::Rapor rapor;
+    const std::string cumle =
+        ortak::hata_metni([&] { tov::resimden_pdf({g(ortam / "kesik.png")}, g(ortam / "o.pdf"), {}, 0, rapor); });
+    EXPECT_EQ(cumle, "“kesik.png” okunamadı. Dosya bozuk veya desteklenmiyor.");
+    EXPECT_FALSE(std::filesystem::exists(ortam / "o.pdf"));
+    EXPECT_EQ(ortam.artik_sayisi(), 0u);
+}
+
 TEST(ResimdenPdf, GeciciDosyaAcilamazsa) {
     GeciciOrtam ortam;
     ortak::dosya_yaz(ortam / "c.bmp", ortak::bmp(2, 2, std::string(12, 'c'), 0));
