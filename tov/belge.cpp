@@ -239,7 +239,7 @@ void yazilani_denetle(const std::string& yol, size_t sayfa_adedi) {
     } catch (const std::exception& e) {
         bellek_yetmediyse_firlat(e);
     }
-    if (!saglam) throw Hata("Dosya kaydedilemedi: yazılan dosya yeniden açılamadı.");
+    if (!saglam) throw std::runtime_error("yazılan dosya yeniden açılamadı.");
 }
 
 Ilerleme::~Ilerleme() = default;
@@ -362,7 +362,11 @@ void yaz_ve_denetle(QPDF& belge, platform::KayitDosyasi& dosya, Rapor& rapor, do
     rapor.iptal_denetle();
     if (!(esitlesin ? dosya.bitir() : dosya.sisteme_ver())) kaydedilemedi(dosya.hata());
     rapor.iptal_denetle();
-    yazilani_denetle(dosya.okuma_yolu(), sayfa_adedi);
+    try {
+        yazilani_denetle(dosya.okuma_yolu(), sayfa_adedi);
+    } catch (const std::runtime_error& e) {
+        throw Hata(std::string("Dosya kaydedilemedi: ") + e.what());  // the check's own text
+    }
     rapor.iptal_denetle();
 }
 

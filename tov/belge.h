@@ -222,7 +222,7 @@ void kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban
 // object its cross-reference data lists. Warnings do not count (an input's own odd
 // name is written back as it came). Only the cross-reference data, the catalog and
 // the root of the page tree are read, each alone (not the object stream around it),
-// never a page. Throws tov::Hata "Dosya kaydedilemedi: yazılan dosya yeniden açılamadı."
+// never a page. Throws std::runtime_error "yazılan dosya yeniden açılamadı."
 // (std::bad_alloc when memory ran out). Declared for its benchmark.
 void yazilani_denetle(const std::string& yol, size_t sayfa_adedi);
 

@@ -183,7 +183,7 @@ TEST(BozukGirdi, BozukSayfaAgaciTurkceCumleVerir) {
             const std::string cikti = k / (std::string(islem.ad) + ".pdf");
             const std::string cumle = hata_metni([&] { islem.calistir(girdi, cikti, n); });
             if (cumle == "(hata yok)") {
-                EXPECT_TRUE(ortak::qpdf_denetimi(cikti));
+                EXPECT_TRUE(pdfinfo_okur(cikti));  // the input's own damage may stay in it
                 continue;
             }
             // The input's damage is the file's sentence, never the save's.
@@ -218,7 +218,8 @@ std::vector<Kusur> kusurlar() {
         {"icerik cozulemez",
          "4 0 obj<</Length 8/Filter/FlateDecode>>stream\nabcdefg\nendstream endobj\n", "/Contents 4 0 R", "",
          {"birlestir A4", "birlestir A4 ikinci"}},
-        {"icerik sayi", "", "/Contents 7", "", {"birlestir A4", "birlestir A4 ikinci"}},
+        // Built in the first input's own document, the merge draws such a page as empty.
+        {"icerik sayi", "", "/Contents 7", "", {"birlestir A4 ikinci"}},
         // The writer reads the old identifier as a string.
         {"kimlik null", "", "", "/ID[null null]", {"sirala", "sil", "dondur", "sikistir", "sikistir 120"}},
         // Flate parameters the predictor refuses: the strong save decodes the image.
@@ -275,7 +276,9 @@ TEST(BozukGirdi, KutuphaneninMetniHicbirIslemdeKullaniciyaUlasmaz) {
                 }) != beklenen.end()) {
                 EXPECT_EQ(cumle, "“x.pdf” okunamadı. Dosya bozuk veya PDF değil.");
             }
-            if (cumle != "(hata yok)") {
+            if (cumle == "(hata yok)") {
+                EXPECT_TRUE(pdfinfo_okur(cikti));  // the input's own damage may stay in it
+            } else {
                 EXPECT_FALSE(std::filesystem::exists(cikti));
             }
         }
