@@ -412,6 +412,11 @@ void kaydet(QPDF& belge, const std::u16string& cikti, Rapor& rapor, double taban
     dosyaya_kaydet(belge, cikti, rapor, taban, aralik, en_iyi, ara_boru, hic);
 }
 
+void yazmayi_dene(QPDF& belge, Rapor& rapor) {
+    Pl_Discard hic;
+    yaz(belge, hic, rapor, 0.0, 0.0, false, nullptr);
+}
+
 TopluKayit::TopluKayit(const Girdiler& okunanlar, const std::u16string& yeni_klasor)
     : okunanlar_(okunanlar), yeni_klasor_(daralt(yeni_klasor)) {}
 // Files of a failed or cancelled batch are given up without waiting for them.
