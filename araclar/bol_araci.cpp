@@ -184,7 +184,8 @@ void BolAraci::secenek_ciz(Uygulama& u, ui::Dikd& r) {
         } else if (i == 1) {
             bolme_plani(n, hata);
             b.metin_kutusu(HER, {r.x + 27, r.y, 90, 36}, n_metni, u"N", !hata.empty());
-            b.yazi_yaz({r.x + 127, r.y, r.w - 127, 36}, u"sayfada bir yeni dosya", 12.5f, renkler[6], 400, 0, false,
+            // Two lines where the narrowest panel has no room for one.
+            b.yazi_yaz({r.x + 127, r.y, r.w - 127, 36}, u"sayfada bir yeni dosya", 12.5f, renkler[6], 400, 0, true,
                        true);
             asagi_kaydir(r, 40);
         } else if (i == 3) {

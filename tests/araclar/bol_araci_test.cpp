@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <regex>
 
@@ -20,6 +21,7 @@
 #include "ortak/ornek_pdf.h"
 #include "ortak/ornek_resim.h"
 #include "ortak_ui/resim_duzenegi.h"
+#include "ortak_ui/sahte_cizim.h"
 #include "tek_belge_duzenegi.h"
 #include "platform/saat.h"
 #include "tov/hata.h"
@@ -342,6 +344,33 @@ TEST_F(Bolme, PanelOzetiVeRetler) {
     EXPECT_EQ(t.neden(), u"“1-30”: sayfalar 1 ile 23 arasında olmalı.");
     t.tikla(TekBelgeDuzenegi::PANEL.x + 40, TekBelgeDuzenegi::PANEL.y + 28 + 40 + 30 + 15);
     EXPECT_EQ(arac.kip, 1);
+}
+
+// In the smallest window (860 wide) the options get 300 − 2 × 18 DIPs; every label of
+// every mode is drawn whole there, never trimmed with an ellipsis.
+TEST(BolmeGorunumu, EnKucukPenceredeEtiketlerKesilmez) {
+    Uygulama u;
+    std::int64_t zaman = 1'000'000'000;
+    u.ui.saat = [&] { return zaman; };
+    auto durum = std::make_shared<sahte::Durum>();
+    sahte::baglami_kur(u.ui, durum);
+    BolAraci a;
+    for (int32_t kip = 0; kip < 4; ++kip) {
+        SCOPED_TRACE(kip);
+        a.kip = kip;
+        zaman += 16'000'000;
+        u.ui.kare([&] {
+            ui::Dikd p{0, 0, 264, 440};
+            a.secenek_ciz(u, p);
+        });
+        int yazilar = 0;
+        for (const sahte::Kayit& k : durum->kayitlar)
+            if (k.tur == sahte::Tur::yazi) {
+                ++yazilar;
+                EXPECT_EQ(k.metin.find(u'…'), std::u16string::npos) << tov::daralt(k.metin);
+            }
+        EXPECT_GT(yazilar, 4);
+    }
 }
 
 // The tool screen's parts in each palette, for a person to look at: the part colours of
