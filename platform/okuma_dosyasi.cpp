@@ -7,10 +7,13 @@
 
 namespace platform {
 
-std::unique_ptr<OkumaDosyasi> OkumaDosyasi::ac(const std::string& yol) {
+std::unique_ptr<OkumaDosyasi> OkumaDosyasi::ac(const std::string& yol, SistemHatasi* neden) {
     // Without O_NONBLOCK the open of a FIFO would wait for a writer.
     const int fd = ::open(yol.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return nullptr;
+    if (fd < 0) {
+        if (neden != nullptr) *neden = sistem_hatasi(errno);
+        return nullptr;
+    }
     struct stat bilgi {};
     if (::fstat(fd, &bilgi) != 0 || !S_ISREG(bilgi.st_mode)) {
         ::close(fd);

@@ -7,13 +7,16 @@
 #include <memory>
 #include <string>
 
+#include "platform/sistem_hatasi.h"
+
 namespace platform {
 
 class OkumaDosyasi {
 public:
     // Opens the regular file at the UTF-8 path for reading. Never waits, whatever the
-    // path names: a FIFO, device or folder is refused. Null when it cannot be opened.
-    static std::unique_ptr<OkumaDosyasi> ac(const std::string& yol);
+    // path names: a FIFO, device or folder is refused. Null when it cannot be opened;
+    // then `neden`, if given, holds the system's error (none for a file not regular).
+    static std::unique_ptr<OkumaDosyasi> ac(const std::string& yol, SistemHatasi* neden = nullptr);
     ~OkumaDosyasi();
     OkumaDosyasi(const OkumaDosyasi&) = delete;
     OkumaDosyasi& operator=(const OkumaDosyasi&) = delete;

@@ -254,12 +254,26 @@ namespace {
 
 // belge_ac through `kaynak` (null: the file could not be opened). A file cut while it
 // is read gives its change sentence, not one about damage.
+// The source of the input at `yol`. A file that cannot be opened is unreadable, with
+// the cause where it is not the file's: no permission to read it, no descriptor left
+// (another program's fault), no memory. A FIFO or a device would hold the job in its
+// open for good, and a folder is no PDF: both are refused as unreadable.
+std::shared_ptr<OkumaKaynagi> girdi_kaynagi(const std::u16string& yol) {
+    platform::SistemHatasi neden;
+    std::shared_ptr<OkumaKaynagi> kaynak = okuma_kaynagi(yol, &neden);
+    if (kaynak) return kaynak;
+    switch (neden.tur) {
+        case platform::SistemHatasiTuru::izin_yok:
+            throw Hata(tirnakli(yol) + " okunamadı. Dosyayı okuma izniniz yok.");
+        case platform::SistemHatasiTuru::cok_dosya_acik:
+            throw Hata(tirnakli(yol) + " açılamadı. " + sistem_hatasi_cumlesi(neden));
+        case platform::SistemHatasiTuru::bellek_yetmedi: throw std::bad_alloc();
+        default: throw Hata(tirnakli(yol) + " okunamadı. Dosya bozuk veya PDF değil.");
+    }
+}
+
 std::unique_ptr<QPDF> kaynaktan_ac(const std::u16string& yol, const std::shared_ptr<OkumaKaynagi>& kaynak,
                                    const Rapor& rapor) {
-    // A FIFO or a device would hold the job in its open for good; a folder is no PDF.
-    if (!kaynak) {
-        throw Hata(tirnakli(yol) + " okunamadı. Dosya bozuk veya PDF değil.");
-    }
     auto belge = std::make_unique<QPDF>();
     belge->setSuppressWarnings(true);
     size_t sayfa_adedi = 0;
@@ -286,7 +300,7 @@ std::unique_ptr<QPDF> kaynaktan_ac(const std::u16string& yol, const std::shared_
 }  // namespace
 
 std::unique_ptr<QPDF> belge_ac(const std::u16string& yol) {
-    return kaynaktan_ac(yol, okuma_kaynagi(yol), Rapor{});
+    return kaynaktan_ac(yol, girdi_kaynagi(yol), Rapor{});
 }
 
 int32_t sayfa_sayisi(const std::u16string& yol) {
@@ -297,7 +311,7 @@ Girdiler::Girdiler() = default;
 Girdiler::~Girdiler() = default;
 
 std::unique_ptr<QPDF> Girdiler::ac(const std::u16string& yol, const Rapor& rapor) {
-    std::shared_ptr<OkumaKaynagi> kaynak = okuma_kaynagi(yol);
+    std::shared_ptr<OkumaKaynagi> kaynak = girdi_kaynagi(yol);
     std::unique_ptr<QPDF> belge = kaynaktan_ac(yol, kaynak, rapor);
     kaynaklar_.push_back(std::move(kaynak));
     return belge;

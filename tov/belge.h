@@ -34,6 +34,8 @@ namespace tov {
 // opens), warnings off. Throws tov::Hata, the file named by its last component:
 //   needs a password             “name” şifreli olduğu için açılamadı.
 //   not a PDF, damaged, missing  “name” okunamadı. Dosya bozuk veya PDF değil.
+//   no permission to read it     “name” okunamadı. Dosyayı okuma izniniz yok.
+//   no descriptor left           “name” açılamadı. + the cause's sentence (kayit_hatasi.h)
 //   no pages                     “name” içinde sayfa yok.
 // A root /Pages /Count that is missing, not an integer or not the number of pages
 // found is set to that number (in memory; the file is never written).

@@ -121,9 +121,9 @@ std::shared_ptr<OkumaKaynagi> okuma_kaynagi(std::unique_ptr<KonumluOkuyucu> okuy
     return std::make_shared<OkumaKaynagi>(std::move(okuyucu), std::move(ad));
 }
 
-std::shared_ptr<OkumaKaynagi> okuma_kaynagi(const std::u16string& yol) {
+std::shared_ptr<OkumaKaynagi> okuma_kaynagi(const std::u16string& yol, platform::SistemHatasi* neden) {
     std::string ad = daralt(yol);
-    auto dosya = platform::OkumaDosyasi::ac(ad);
+    auto dosya = platform::OkumaDosyasi::ac(ad, neden);
     if (!dosya) return nullptr;
     return okuma_kaynagi(std::make_unique<DosyaOkuyucu>(std::move(dosya)), std::move(ad));
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sistem_hatasi.h"
+
 namespace tov {
 
 // What a source reads from: a size and positioned reads.
@@ -76,7 +78,8 @@ private:
 std::shared_ptr<OkumaKaynagi> okuma_kaynagi(std::unique_ptr<KonumluOkuyucu> okuyucu, std::string ad);
 
 // The file at `yol` (UTF-16); null when it cannot be opened for reading or is not a
-// regular file (opened without waiting, so a FIFO is refused, not waited on).
-std::shared_ptr<OkumaKaynagi> okuma_kaynagi(const std::u16string& yol);
+// regular file (opened without waiting, so a FIFO is refused, not waited on), with
+// the system's error in `neden` if given.
+std::shared_ptr<OkumaKaynagi> okuma_kaynagi(const std::u16string& yol, platform::SistemHatasi* neden = nullptr);
 
 }  // namespace tov

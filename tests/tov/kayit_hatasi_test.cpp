@@ -1,7 +1,8 @@
 // A save the system refuses: real failures (a read-only disk, a full one, a missing
 // folder, a name too long, a folder without write permission, no descriptor left) and
 // the ones only a disk can give, played at its flush. Each gives its Turkish sentence
-// through the operations, on both ways a save takes, and leaves nothing behind.
+// through the operations, on both ways a save takes, and leaves nothing behind. And an
+// input the system will not open for a cause that is not the file's.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -22,6 +23,7 @@
 #include "ortak/dosya_sistemi_kancasi.h"
 #include "ortak/hata_metni.h"
 #include "ortak/ornek_pdf.h"
+#include "tov/belge.h"
 #include "tov/metin.h"
 #include "tov/sayfa_islemleri.h"
 
@@ -95,6 +97,12 @@ bool tmpfs_bagla(const std::string& klasor, unsigned long bayrak, const std::str
     return kendi_baglamalari() && ::mount("tmpfs", klasor.c_str(), "tmpfs", bayrak, secenek.c_str()) == 0;
 }
 
+// Becomes nobody when root, for whom no permission is ever missing.
+bool izinlerle_calis() {
+    return ::geteuid() != 0 || (::setgroups(0, nullptr) == 0 && ::setresgid(65534, 65534, 65534) == 0 &&
+                                ::setresuid(65534, 65534, 65534) == 0);
+}
+
 // How the child makes the system refuse, before the save into `klasor`; false skips.
 struct Ariza {
     const char* ad;
@@ -135,8 +143,7 @@ const std::vector<Ariza>& arizalar() {
              klasor = k / "kilitli";
              std::filesystem::create_directory(klasor);
              ::chmod(klasor.c_str(), 0555);
-             return ::geteuid() != 0 || (::setgroups(0, nullptr) == 0 && ::setresgid(65534, 65534, 65534) == 0 &&
-                                         ::setresuid(65534, 65534, 65534) == 0);
+             return izinlerle_calis();
          },
          "Dosya kaydedilemedi: Bu klasöre yazma izniniz yok. Başka bir klasöre kaydedin."},
         // One descriptor more, for the input: none for the output.
@@ -211,6 +218,39 @@ TEST(KayitHatasi, SistemReddedinceNedeninCumlesi) {
                 EXPECT_EQ(ortak::ingilizce_sozcuk(cevap), "");
             }
         }
+    }
+}
+
+TEST(KayitHatasi, GirdiAcilamayinca) {
+    struct Durum {
+        const char* ad;
+        std::function<bool()> hazirla;
+        const char* cumle;
+    };
+    const Durum durumlar[] = {
+        {"okuma izni yok", izinlerle_calis, "“a.pdf” okunamadı. Dosyayı okuma izniniz yok."},
+        {"tanimlayici kalmadi",
+         [] {
+             const int bos = ::dup(0);
+             if (bos < 0) return false;
+             ::close(bos);
+             const rlimit sinir{static_cast<rlim_t>(bos), static_cast<rlim_t>(bos)};
+             return ::setrlimit(RLIMIT_NOFILE, &sinir) == 0;
+         },
+         "“a.pdf” açılamadı. Açık dosya sayısı sınıra ulaştı. Birkaç programı kapatıp yeniden deneyin."},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        GeciciKlasor k;
+        ortak::ornek_pdf(k / "a.pdf", {100});
+        ::chmod(k.yol().c_str(), 0755);
+        ::chmod((k / "a.pdf").c_str(), 0);
+        const std::string cevap = cocukta([&]() -> std::string {
+            if (!d.hazirla()) return kAtla;
+            return ortak::hata_metni([&] { tov::sayfa_sayisi(g(k / "a.pdf")); });
+        });
+        if (cevap == kAtla) continue;
+        EXPECT_EQ(cevap, d.cumle);
     }
 }
 
