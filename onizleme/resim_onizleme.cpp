@@ -121,8 +121,8 @@ void bol(std::vector<uint8_t>& bgra) {
     }
 }
 
-// The platform decoder's way. A JPEG is shrunk by its decoder; every other frame comes
-// at its own size, a row at a time, to the program's resampler. `yonelim` is 1 unless
+// The platform decoder's way. A JPEG or a PNG may be shrunk by its decoder; every other
+// frame comes at its own size, a row at a time, to the program's resampler. `yonelim` is 1 unless
 // the file is a JPEG whose header tells its orientation.
 SayfaGoruntusu cozucu_yolu(const std::u16string& yol, int kutu, int32_t yonelim) {
     platform::ResimCozucu cozucu(tov::daralt(yol));

@@ -2,9 +2,10 @@
 // Image files for previews: the displayed pixel size and a thumbnail. Both run on the
 // preview worker. A JPEG the core can read goes the program's own way (reduced decode,
 // Lanczos resampling, Exif orientation applied while copying); every other image, and a
-// JPEG that way cannot handle, goes through the platform's image decoder (a JPEG shrunk
-// while decoded, any other format decoded at its own depth and resampled row by row
-// with the same Lanczos filter), laid over a light checkerboard. A JPEG that reaches the decoder (CMYK,
+// JPEG that way cannot handle, goes through the platform's image decoder (a JPEG or a
+// PNG of 2 bits a pixel or more shrunk while decoded, anything else decoded at its own
+// depth and resampled row by row with the same Lanczos filter), laid over a light
+// checkerboard. A JPEG that reaches the decoder (CMYK,
 // or data the core cannot decode) is still turned by its Exif orientation, so its
 // thumbnail agrees with the size resim_bilgisi reports and with the PDF the images tool
 // makes of it.

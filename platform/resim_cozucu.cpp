@@ -85,7 +85,13 @@ double ResimCozucu::dpi_y() const { return ic_->dpi_y; }
 CozumSonucu ResimCozucu::coz(PikselBicimi bicim, int32_t hedef_genislik, int32_t hedef_yukseklik) {
     if (!acik() || ic_->veri_yetersiz) return CozumSonucu::cozulemedi;
     QSize beklenen = ic_->boyut;
-    if (hedef_genislik > 0 && hedef_yukseklik > 0 && ic_->okuyucu.format() == "jpeg") {
+    // The toolkit shrinks a JPEG while decoding it and a PNG row by row, but its row
+    // scaler turns 1-bit pictures to noise: those come at their stored size.
+    const QByteArray bicim_adi = ic_->okuyucu.format();
+    const QImage::Format oz = ic_->okuyucu.imageFormat();
+    const bool olceklenir = bicim_adi == "jpeg" ||
+                            (bicim_adi == "png" && oz != QImage::Format_Mono && oz != QImage::Format_MonoLSB);
+    if (hedef_genislik > 0 && hedef_yukseklik > 0 && olceklenir) {
         beklenen = QSize(hedef_genislik, hedef_yukseklik);
         ic_->okuyucu.setScaledSize(beklenen);
     }

@@ -50,10 +50,11 @@ public:
     int32_t yukseklik() const;
 
     // Decodes the first frame for rows in `bicim`. When hedef_genislik and
-    // hedef_yukseklik are above 0 and the format's decoder shrinks while it decodes
-    // (JPEG), the frame is decoded at exactly that size; every other format is decoded
-    // at its stored size, since the toolkit's scaled read of some (1-bit pictures) is
-    // wrong: the caller resamples. Call at most once.
+    // hedef_yukseklik are above 0 and the format's decoder shrinks while it decodes (a
+    // JPEG, a PNG of 2 bits a pixel or more), the frame is decoded at exactly that size;
+    // everything else is decoded at its stored size, since the toolkit's scaled read of
+    // 1-bit pictures is wrong and of other formats no cheaper: the caller resamples.
+    // Call at most once.
     CozumSonucu coz(PikselBicimi bicim, int32_t hedef_genislik = 0, int32_t hedef_yukseklik = 0);
 
     // Size of the decoded frame, after a successful coz().

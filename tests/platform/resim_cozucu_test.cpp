@@ -54,8 +54,8 @@ TEST(ResimCozucu, UtfOlmayanAdliDosyaAcilir) {
     EXPECT_EQ(satirlar(c, platform::PikselBicimi::rgba).size(), 1u);
 }
 
-// A JPEG is shrunk by its decoder; every other format comes at its stored size for the
-// caller's resampler.
+// A JPEG and a PNG of 2 bits a pixel or more are shrunk by their decoder; a 1-bit PNG
+// and every other format come at their stored size for the caller's resampler.
 TEST(ResimCozucu, OlcekliCozum) {
     GeciciKlasor k;
     ortak::dosya_yaz(k / "r.jpg", ortak::jpeg(16, 8, 3));
@@ -64,8 +64,19 @@ TEST(ResimCozucu, OlcekliCozum) {
     EXPECT_EQ(jpeg.cozum_genisligi(), 2);
     ortak::dosya_yaz(k / "r.png", rgba_png(8, 4, std::string(8 * 4 * 4, '\x7F')));
     platform::ResimCozucu png(k / "r.png");
-    EXPECT_EQ(satirlar(png, platform::PikselBicimi::bgra, 2, 1).size(), 4u);
-    EXPECT_EQ(png.cozum_genisligi(), 8);
+    EXPECT_EQ(satirlar(png, platform::PikselBicimi::bgra, 2, 1).size(), 1u);
+    ortak::PngAyari bir_bit;
+    bir_bit.genislik = 16;
+    bir_bit.yukseklik = 4;
+    bir_bit.bit_derinligi = 1;
+    bir_bit.renk_turu = 0;
+    ortak::dosya_yaz(k / "bir_bit.png", ortak::png(bir_bit, std::string(8, '\xF0')));
+    platform::ResimCozucu mono(k / "bir_bit.png");
+    EXPECT_EQ(satirlar(mono, platform::PikselBicimi::bgra, 2, 1).size(), 4u);
+    EXPECT_EQ(mono.cozum_genisligi(), 16);
+    ortak::dosya_yaz(k / "r.bmp", ortak::bmp(8, 4, std::string(8 * 4 * 3, 'a'), 0));
+    platform::ResimCozucu bmp(k / "r.bmp");
+    EXPECT_EQ(satirlar(bmp, platform::PikselBicimi::bgra, 2, 1).size(), 4u);
 }
 
 TEST(ResimCozucu, ResimOlmayanAcilmaz) {
