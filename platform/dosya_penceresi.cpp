@@ -1,6 +1,7 @@
 #include "platform/dosya_penceresi.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QPointer>
 #include <QStringList>
@@ -27,8 +28,8 @@ public:
     std::vector<std::string> dosya_sec(const DosyaSecimi& secim) override {
         QStringList secilen;
         if (secim.coklu)
-            secilen = QFileDialog::getOpenFileNames(sahip_, qmetin(secim.baslik), baslangic_, filtre(secim));
-        else if (QString tek = QFileDialog::getOpenFileName(sahip_, qmetin(secim.baslik), baslangic_,
+            secilen = QFileDialog::getOpenFileNames(sahip_, qmetin(secim.baslik), acilis(), filtre(secim));
+        else if (QString tek = QFileDialog::getOpenFileName(sahip_, qmetin(secim.baslik), acilis(),
                                                               filtre(secim));
                  !tek.isEmpty())
             secilen << tek;
@@ -38,12 +39,25 @@ public:
     }
 
     std::optional<std::string> klasor_sec(const std::u16string& baslik) override {
-        const QString klasor = QFileDialog::getExistingDirectory(sahip_, qmetin(baslik), baslangic_);
+        const QString klasor = QFileDialog::getExistingDirectory(sahip_, qmetin(baslik), acilis());
         if (klasor.isEmpty()) return std::nullopt;
         return yol_baytlari(klasor);
     }
 
 private:
+    // Qt opens a folder that is not there in its parent with the missing name typed in as
+    // the file to open; the nearest folder that exists is opened instead, looked up at each
+    // opening since Downloads may come (a save makes it) or go.
+    QString acilis() const {
+        QString yol = baslangic_;
+        while (!yol.isEmpty() && !QFileInfo(yol).isDir()) {
+            const QString ust = QFileInfo(yol).absolutePath();
+            if (ust == yol) break;
+            yol = ust;
+        }
+        return yol;
+    }
+
     QPointer<QWidget> sahip_;
     QString baslangic_;
 };

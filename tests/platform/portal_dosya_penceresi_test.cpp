@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTimer>
 #include <optional>
 
@@ -114,26 +115,41 @@ TEST_F(PortalDosyaPenceresi, PortalCevapVermezseYedekAcilir) {
 }
 
 // Qt's dialog opens in the folder it is given (the program gives Downloads), for files
-// and for a folder alike.
+// and for a folder alike; when that folder is not there (an account without Downloads),
+// in the nearest folder above it that is, with no file name typed in.
 TEST(QtDosyaPenceresi, VerilenKlasordeAcilir) {
     platform::Pencere pencere;
     pencere.goster();
-    const ortak::GeciciKlasor indirilenler;
-    auto p = platform::qt_dosya_penceresi(pencere, indirilenler.yol());
-    std::vector<QString> acildigi;
-    const auto bak_ve_kapat = [&] {
-        QTimer::singleShot(50, [&] {
-            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            acildigi.push_back(d ? d->directory().absolutePath() : QString());
-            if (d) d->reject();
-        });
+    const ortak::GeciciKlasor ev;
+    const QString ev_yolu = QDir(QString::fromStdString(ev.yol())).absolutePath();
+    const struct {
+        std::string verilen;
+        QString beklenen;
+    } durumlar[] = {
+        {ev.yol(), ev_yolu},
+        {ev.yol() + "/Downloads", ev_yolu},
+        {ev.yol() + "/yok/Downloads", ev_yolu},
     };
-    bak_ve_kapat();
-    EXPECT_TRUE(p->dosya_sec(pdf_secimi()).empty());
-    bak_ve_kapat();
-    EXPECT_EQ(p->klasor_sec(u"Çıktıların kaydedileceği klasör"), std::nullopt);
-    const QString beklenen = QDir(QString::fromStdString(indirilenler.yol())).absolutePath();
-    EXPECT_EQ(acildigi, (std::vector<QString>{beklenen, beklenen}));
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.verilen);
+        auto p = platform::qt_dosya_penceresi(pencere, d.verilen);
+        std::vector<QString> acildigi, yazilan;
+        const auto bak_ve_kapat = [&] {
+            QTimer::singleShot(50, [&] {
+                auto* f = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                acildigi.push_back(f ? f->directory().absolutePath() : QString());
+                auto* ad = f ? f->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+                yazilan.push_back(ad ? ad->text() : QStringLiteral("?"));
+                if (f) f->reject();
+            });
+        };
+        bak_ve_kapat();
+        EXPECT_TRUE(p->dosya_sec(pdf_secimi()).empty());
+        bak_ve_kapat();
+        EXPECT_EQ(p->klasor_sec(u"Çıktıların kaydedileceği klasör"), std::nullopt);
+        EXPECT_EQ(acildigi, (std::vector<QString>{d.beklenen, d.beklenen}));
+        EXPECT_EQ(yazilan, (std::vector<QString>{QString(), QString()}));
+    }
 }
 
 }  // namespace
