@@ -2,8 +2,10 @@
 // document of 1,200 pages is split with tov::bol into parts of N pages each (one page
 // each unless told), written into a new folder.
 //   bol_bench ornek GIRDI [SAYFA]         writes the document (1,200 pages unless told)
-//   bol_bench bol GIRDI KLASOR [N]        splits GIRDI into the new folder KLASOR and
-//                                         prints the parts and the wall time in ms
+//   bol_bench bol GIRDI KLASOR [N [SAYFA]]  splits GIRDI into the new folder KLASOR and
+//                                         prints the parts and the wall time in ms; with
+//                                         SAYFA, its page count as the tool knows it, the
+//                                         file is not opened an extra time to count them
 
 #include <algorithm>
 #include <chrono>
@@ -21,12 +23,12 @@
 
 namespace {
 
-int bol(const std::string& girdi, const std::string& klasor, int parca_boyu) {
+int bol(const std::string& girdi, const std::string& klasor, int parca_boyu, int sayfa) {
     if (!std::filesystem::create_directory(klasor)) {
         std::fprintf(stderr, "klasor zaten var: %s\n", klasor.c_str());
         return 2;
     }
-    const int sayfa = tov::sayfa_sayisi(tov::genislet(girdi));
+    if (sayfa <= 0) sayfa = tov::sayfa_sayisi(tov::genislet(girdi));
     std::vector<std::vector<int32_t>> gruplar;
     std::vector<std::u16string> ciktilar;
     for (int bas = 0; bas < sayfa; bas += parca_boyu) {
@@ -53,11 +55,13 @@ int main(int argc, char** argv) {
             metin_sayfalari_yaz(argv[2], argc > 3 ? std::atoi(argv[3]) : 1200);
             return 0;
         }
-        if (kip == "bol" && argc > 3) return bol(argv[2], argv[3], argc > 4 ? std::max(1, std::atoi(argv[4])) : 1);
+        if (kip == "bol" && argc > 3)
+            return bol(argv[2], argv[3], argc > 4 ? std::max(1, std::atoi(argv[4])) : 1,
+                       argc > 5 ? std::atoi(argv[5]) : 0);
     } catch (const tov::Hata& h) {
         std::fprintf(stderr, "%s\n", h.what());
         return 1;
     }
-    std::fprintf(stderr, "kullanim: bol_bench ornek GIRDI [SAYFA] | bol GIRDI KLASOR [N]\n");
+    std::fprintf(stderr, "kullanim: bol_bench ornek GIRDI [SAYFA] | bol GIRDI KLASOR [N [SAYFA]]\n");
     return 2;
 }

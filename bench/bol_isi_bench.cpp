@@ -1,9 +1,12 @@
 // The split tool's job on a long document, as the tool runs it: every page of GIRDI
 // into its own file, in a new folder under KLASOR, through bolme_isi.
-//   bol_isi_bench GIRDI KLASOR    prints the parts and the wall time in ms
+//   bol_isi_bench GIRDI KLASOR [SAYFA]    prints the parts and the wall time in ms; with
+//                                         SAYFA, the page count the tool knows from its
+//                                         preview, the file is not opened to count them
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 
@@ -12,13 +15,13 @@
 #include "tov/metin.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "kullanim: bol_isi_bench GIRDI KLASOR\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "kullanim: bol_isi_bench GIRDI KLASOR [SAYFA]\n");
         return 2;
     }
     try {
         const std::u16string girdi = tov::genislet(argv[1]);
-        const int32_t sayfa = tov::sayfa_sayisi(girdi);
+        const int32_t sayfa = argc == 4 ? std::atoi(argv[3]) : tov::sayfa_sayisi(girdi);
         BolmePlani plan;
         for (int32_t s = 0; s < sayfa; ++s) plan.push_back({s});
         tov::Rapor rapor;
