@@ -35,6 +35,23 @@ std::u16string g(const std::string& s) { return tov::genislet(s); }
 
 constexpr char kAtla[] = "(atla)";
 
+// Leaves the process `fazla` descriptors beyond those it holds; false where that
+// cannot be done. Not under the sanitizers: their runtime opens files of its own while
+// it checks a type, and reports a false error when it finds no descriptor.
+bool tanimlayicilari_sinirla(int fazla) {
+#ifdef __SANITIZE_ADDRESS__
+    (void)fazla;
+    return false;
+#else
+    const int bos = ::dup(0);
+    if (bos < 0) return false;
+    ::close(bos);
+    const rlim_t sinir_degeri = static_cast<rlim_t>(bos) + static_cast<rlim_t>(fazla);
+    const rlimit sinir{sinir_degeri, sinir_degeri};
+    return ::setrlimit(RLIMIT_NOFILE, &sinir) == 0;
+#endif
+}
+
 // Runs `is` in a child process and gives the text it answers: whatever the child
 // changes (mounts in a namespace of its own, limits, its user) goes with it.
 std::string cocukta(const std::function<std::string()>& is) {
@@ -150,11 +167,7 @@ const std::vector<Ariza>& arizalar() {
         {"tanimlayici kalmadi",
          [](const GeciciKlasor& k, std::string& klasor, std::string&) {
              klasor = k.yol();
-             const int bos = ::dup(0);
-             if (bos < 0) return false;
-             ::close(bos);
-             const rlimit sinir{static_cast<rlim_t>(bos) + 1, static_cast<rlim_t>(bos) + 1};
-             return ::setrlimit(RLIMIT_NOFILE, &sinir) == 0;
+             return tanimlayicilari_sinirla(1);
          },
          "Dosya kaydedilemedi: Açık dosya sayısı sınıra ulaştı. Birkaç programı kapatıp yeniden deneyin."},
     };
@@ -230,13 +243,7 @@ TEST(KayitHatasi, GirdiAcilamayinca) {
     const Durum durumlar[] = {
         {"okuma izni yok", izinlerle_calis, "“a.pdf” okunamadı. Dosyayı okuma izniniz yok."},
         {"tanimlayici kalmadi",
-         [] {
-             const int bos = ::dup(0);
-             if (bos < 0) return false;
-             ::close(bos);
-             const rlimit sinir{static_cast<rlim_t>(bos), static_cast<rlim_t>(bos)};
-             return ::setrlimit(RLIMIT_NOFILE, &sinir) == 0;
-         },
+         [] { return tanimlayicilari_sinirla(0); },
          "“a.pdf” açılamadı. Açık dosya sayısı sınıra ulaştı. Birkaç programı kapatıp yeniden deneyin."},
     };
     for (const Durum& d : durumlar) {
