@@ -20,11 +20,11 @@ void BirlestirAraci::secenek_ciz(Uygulama& u, ui::Dikd& r) {
 }
 
 // The page total counts the files whose information has arrived; asking queues the rest.
-std::u16string BirlestirAraci::ozet(Uygulama& u, uint64_t toplam_bayt) const {
+std::vector<std::u16string> BirlestirAraci::ozet(Uygulama& u, uint64_t toplam_bayt) const {
     int32_t sayfalar = 0;
     for (const DosyaOgesi& oge : dosyalar) sayfalar += u.onizleme_servisi->belge_bilgisi(oge.yol).sayfa_adedi;
-    return sayi_yazisi(static_cast<int64_t>(dosyalar.size())) + u" dosya  ·  " + sayfa_yazisi(sayfalar) + u"  ·  " +
-           tov::genislet(tov::boyut_metni(toplam_bayt));
+    return {sayi_yazisi(static_cast<int64_t>(dosyalar.size())) + u" dosya", sayfa_yazisi(sayfalar),
+            tov::genislet(tov::boyut_metni(toplam_bayt))};
 }
 
 // ---- validation -----------------------------------------------------------------------

@@ -21,7 +21,7 @@ public:
     std::u16string bos_ipucu() const override {
         return u"En az 2 dosya; sırayı sonra sürükleyerek değiştirebilirsiniz";
     }
-    std::u16string ozet(Uygulama& u, uint64_t toplam_bayt) const override;
+    std::vector<std::u16string> ozet(Uygulama& u, uint64_t toplam_bayt) const override;
 };
 
 // The merge job on copies of its inputs: writes "Birlestir_<time>.pdf" into `klasor`.

@@ -79,7 +79,15 @@ void CokluDosya::alan_ciz(Uygulama& u, ui::Dikd r) {
 
     uint64_t toplam = 0;
     for (const DosyaOgesi& oge : dosyalar) toplam += oge.boyut;
-    ui.yazi_yaz({r.x + 428, r.y, r.w - 428, 40}, ozet(u, toplam), 12.5f, ui.tema.renkler[6], 400, 2, false, true);
+    // Only the leading parts that fit whole: a narrow window shows "3 dosya", not "3 dosya  ·…".
+    const ui::Dikd ozet_yeri{r.x + 428, r.y, r.w - 428, 40};
+    std::u16string ozet_metni;
+    for (const std::u16string& parca : ozet(u, toplam)) {
+        std::u16string aday = ozet_metni.empty() ? parca : ozet_metni + u"  ·  " + parca;
+        if (!ozet_metni.empty() && ui.yazi_olc(aday, 12.5f) > ozet_yeri.w) break;
+        ozet_metni = std::move(aday);
+    }
+    ui.yazi_yaz(ozet_yeri, ozet_metni, 12.5f, ui.tema.renkler[6], 400, 2, false, true);
 
     dosya_listesi_ciz(liste_durumu, ui, *u.onizleme_servisi, {r.x, r.y + 50, r.w, r.h - 50}, dosyalar, !pdf_alir());
 }

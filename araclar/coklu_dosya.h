@@ -33,7 +33,8 @@ public:
 
     virtual std::u16string bos_baslik() const = 0;  // the empty drop zone's title
     virtual std::u16string bos_ipucu() const = 0;   // and its hint line
-    virtual std::u16string ozet(Uygulama& u, uint64_t toplam_bayt) const = 0;  // beside the toolbar
+    // The summary beside the toolbar, its parts most telling first.
+    virtual std::vector<std::u16string> ozet(Uygulama& u, uint64_t toplam_bayt) const = 0;
 
     // Paper size and, once a size is chosen, orientation: edits sayfa_boyutu and yon,
     // consuming r from the top. ilk_secim names the first choice (the content's own size).

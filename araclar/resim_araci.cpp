@@ -22,9 +22,8 @@ void ResimAraci::secenek_ciz(Uygulama& u, ui::Dikd& r) {
     asagi_kaydir(r, 60);
 }
 
-std::u16string ResimAraci::ozet(Uygulama&, uint64_t toplam_bayt) const {
-    return sayi_yazisi(static_cast<int64_t>(dosyalar.size())) + u" resim  ·  " +
-           tov::genislet(tov::boyut_metni(toplam_bayt));
+std::vector<std::u16string> ResimAraci::ozet(Uygulama&, uint64_t toplam_bayt) const {
+    return {sayi_yazisi(static_cast<int64_t>(dosyalar.size())) + u" resim", tov::genislet(tov::boyut_metni(toplam_bayt))};
 }
 
 // ---- validation -----------------------------------------------------------------------

@@ -20,7 +20,7 @@ public:
     IsIslevi is_olustur(Uygulama& u, const std::u16string& klasor) override;
     std::u16string bos_baslik() const override { return u"Resimleri buraya bırakın"; }
     std::u16string bos_ipucu() const override { return u"JPG, PNG, BMP, GIF, TIFF — her resim bir sayfa olur"; }
-    std::u16string ozet(Uygulama& u, uint64_t toplam_bayt) const override;
+    std::vector<std::u16string> ozet(Uygulama& u, uint64_t toplam_bayt) const override;
 
     int32_t kenar = 0;  // margin as shown: 0 none, 1 "5 mm", 2 "10 mm"
 };

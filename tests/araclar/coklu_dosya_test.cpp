@@ -6,13 +6,16 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "araclar/birlestir_araci.h"
+#include "araclar/resim_araci.h"
 #include "onizleme/onizleme_servisi.h"
 #include "ortak/ornek_pdf.h"
 #include "ortak/ornek_resim.h"
+#include "ortak_ui/sahte_cizim.h"
 #include "tov/metin.h"
 #include "uygulama/uygulama.h"
 #include "uygulama_duzenegi.h"
@@ -110,6 +113,29 @@ std::vector<std::u16string> yollari(const std::vector<DosyaOgesi>& d) {
     std::vector<std::u16string> s;
     for (const auto& o : d) s.push_back(o.yol);
     return s;
+}
+
+// The summary beside the toolbar starts 428 DIPs in and keeps the parts that fit whole:
+// in the smallest window (860 wide, a main area of 498) the count alone, never a count
+// cut short by an ellipsis; a wide window shows every part.
+TEST(CokluOzet, SigmayanParcalarDusulur) {
+    const struct {
+        float genislik;
+        std::u16string beklenen;
+    } durumlar[] = {{498, u"2 resim"}, {798, u"2 resim  ·  0 KB"}};
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.genislik);
+        UygulamaDuzenegi d;
+        auto durum = std::make_shared<sahte::Durum>();
+        sahte::baglami_kur(d.u.ui, durum);
+        ResimAraci arac;
+        arac.dosya_ekle(d.u, {u"/yok/a.jpg", u"/yok/b.jpg"});
+        d.kare([&] { arac.alan_ciz(d.u, {0, 0, c.genislik, 500}); });
+        std::u16string ozet = u"(yok)";
+        for (const sahte::Kayit& k : durum->kayitlar)
+            if (k.tur == sahte::Tur::yazi && k.r.x == 428) ozet = k.metin;
+        EXPECT_EQ(tov::daralt(ozet), tov::daralt(c.beklenen));
+    }
 }
 
 TEST(Siralama, AdaGoreDogalVeKararli) {
