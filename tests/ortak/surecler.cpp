@@ -1,6 +1,12 @@
 #include "ortak/surecler.h"
 
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -46,6 +52,49 @@ std::vector<std::string> tanimlayicilari(int pid) {
 std::string sahte_cizici() {
     const char* yol = std::getenv("TOVUSKE_SAHTE_CIZICI");
     return yol != nullptr ? yol : "";
+}
+
+std::string cocukta(const std::function<std::string()>& is) {
+    int boru[2];
+    if (::pipe(boru) != 0) return "(boru yok)";
+    const pid_t cocuk = ::fork();
+    if (cocuk == 0) {
+        ::close(boru[0]);
+        std::string cevap;
+        try {
+            cevap = is();
+        } catch (const std::exception& e) {
+            cevap = std::string("(istisna) ") + e.what();
+        }
+        const char* p = cevap.data();
+        for (size_t kalan = cevap.size(); kalan > 0;) {
+            const ssize_t n = ::write(boru[1], p, kalan);
+            if (n <= 0) ::_exit(2);
+            p += n;
+            kalan -= static_cast<size_t>(n);
+        }
+        ::_exit(0);
+    }
+    ::close(boru[1]);
+    std::string cevap;
+    const auto son = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    bool bitti = false;
+    while (!bitti) {
+        const auto kalan = std::chrono::duration_cast<std::chrono::milliseconds>(son - std::chrono::steady_clock::now());
+        pollfd p{boru[0], POLLIN, 0};
+        if (kalan.count() <= 0 || ::poll(&p, 1, static_cast<int>(kalan.count())) <= 0) break;
+        char parca[512];
+        const ssize_t n = ::read(boru[0], parca, sizeof parca);
+        if (n <= 0) bitti = true;
+        else cevap.append(parca, static_cast<size_t>(n));
+    }
+    ::close(boru[0]);
+    if (!bitti) ::kill(cocuk, SIGKILL);
+    int durum = 0;
+    ::waitpid(cocuk, &durum, 0);
+    if (!bitti) return "(bitmedi)";
+    if (!WIFEXITED(durum) || WEXITSTATUS(durum) != 0) return "(çocuk düştü)";
+    return cevap;
 }
 
 }  // namespace ortak

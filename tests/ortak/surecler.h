@@ -1,6 +1,7 @@
 #pragma once
 // What the PDF helper processes leave behind, and the stand-in helper of the tests.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,13 @@ int acik_tanimlayici_sayisi();
 // What the descriptors of process `pid` point at, by /proc's names ("/dev/null",
 // "socket:[…]", a file's path).
 std::vector<std::string> tanimlayicilari(int pid);
+
+// Runs `is` in a child process and gives the text it returned: whatever the child
+// changes (mounts in a namespace of its own, limits, its user, a file it cuts) goes with
+// it. "(bitmedi)" when the child has not ended after a minute (it is killed then), so a
+// job that spins fails instead of holding the suite; "(çocuk düştü)" when it did not
+// exit normally; "(istisna) " and the text for an exception `is` let through.
+std::string cocukta(const std::function<std::string()>& is);
 
 // The stand-in helper (tests/sahte_cizici), from $TOVUSKE_SAHTE_CIZICI.
 std::string sahte_cizici();

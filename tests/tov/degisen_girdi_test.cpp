@@ -5,10 +5,6 @@
 #include <gtest/gtest.h>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +17,7 @@
 #include "ortak/hata_metni.h"
 #include "ortak/ornek_pdf.h"
 #include "ortak/ornek_resim.h"
+#include "ortak/surecler.h"
 #include "tov/birlestir.h"
 #include "tov/hata.h"
 #include "tov/metin.h"
@@ -74,43 +71,6 @@ void degistir(const std::string& yol, Degisim d) {
     }
 }
 
-// Runs `is` in a child process and gives what it returned, or "(bitmedi)" when the
-// child has not ended after a minute (it is killed then): a job that spins fails here
-// instead of holding the suite.
-std::string cocukta(const std::function<std::string()>& is) {
-    int boru[2];
-    if (::pipe(boru) != 0) return "(boru yok)";
-    const pid_t cocuk = ::fork();
-    if (cocuk == 0) {
-        ::close(boru[0]);
-        std::string sonuc;
-        try {
-            sonuc = is();
-        } catch (const std::exception& e) {
-            sonuc = std::string("(istisna) ") + e.what();
-        }
-        if (::write(boru[1], sonuc.data(), sonuc.size()) < 0) ::_exit(2);
-        ::_exit(0);
-    }
-    ::close(boru[1]);
-    std::string sonuc;
-    const auto son = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    bool bitti = false;
-    while (!bitti) {
-        const auto kalan = std::chrono::duration_cast<std::chrono::milliseconds>(son - std::chrono::steady_clock::now());
-        pollfd p{boru[0], POLLIN, 0};
-        if (kalan.count() <= 0 || ::poll(&p, 1, static_cast<int>(kalan.count())) <= 0) break;
-        char tampon[512];
-        const ssize_t n = ::read(boru[0], tampon, sizeof tampon);
-        if (n <= 0) bitti = true;
-        else sonuc.append(tampon, static_cast<size_t>(n));
-    }
-    ::close(boru[0]);
-    if (!bitti) ::kill(cocuk, SIGKILL);
-    ::waitpid(cocuk, nullptr, 0);
-    return bitti ? sonuc : "(bitmedi)";
-}
-
 struct Islem {
     const char* ad;
     // Reads k/"a.pdf" (the merge also k/"b.pdf") and writes into k/"cikti".
@@ -156,7 +116,7 @@ std::vector<std::string> icindekiler(const std::string& klasor) {
 
 // The change is made at the job's first progress step, after the input was opened.
 std::string degisirken(const Islem& islem, const GeciciKlasor& k, Degisim d) {
-    return cocukta([&] {
+    return ortak::cocukta([&] {
         tov::Rapor rapor;
         bool degisti = false;
         rapor.ilerleme = [&](int32_t) {

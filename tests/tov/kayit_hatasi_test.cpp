@@ -23,6 +23,7 @@
 #include "ortak/dosya_sistemi_kancasi.h"
 #include "ortak/hata_metni.h"
 #include "ortak/ornek_pdf.h"
+#include "ortak/surecler.h"
 #include "tov/belge.h"
 #include "tov/metin.h"
 #include "tov/sayfa_islemleri.h"
@@ -50,40 +51,6 @@ bool tanimlayicilari_sinirla(int fazla) {
     const rlimit sinir{sinir_degeri, sinir_degeri};
     return ::setrlimit(RLIMIT_NOFILE, &sinir) == 0;
 #endif
-}
-
-// Runs `is` in a child process and gives the text it answers: whatever the child
-// changes (mounts in a namespace of its own, limits, its user) goes with it.
-std::string cocukta(const std::function<std::string()>& is) {
-    int boru[2];
-    if (::pipe(boru) != 0) return "(boru yok)";
-    const pid_t cocuk = ::fork();
-    if (cocuk == 0) {
-        ::close(boru[0]);
-        std::string cevap;
-        try {
-            cevap = is();
-        } catch (const std::exception& e) {
-            cevap = std::string("(istisna) ") + e.what();
-        }
-        const char* p = cevap.data();
-        for (size_t kalan = cevap.size(); kalan > 0;) {
-            const ssize_t n = ::write(boru[1], p, kalan);
-            if (n <= 0) break;
-            p += n;
-            kalan -= static_cast<size_t>(n);
-        }
-        ::_exit(0);
-    }
-    ::close(boru[1]);
-    std::string cevap;
-    char parca[512];
-    for (ssize_t n; (n = ::read(boru[0], parca, sizeof parca)) > 0;) cevap.append(parca, static_cast<size_t>(n));
-    ::close(boru[0]);
-    int durum = 0;
-    ::waitpid(cocuk, &durum, 0);
-    if (!WIFEXITED(durum)) return "(çocuk düştü)";
-    return cevap;
 }
 
 bool dosyaya_yaz(const char* yol, const std::string& metin) {
@@ -213,7 +180,7 @@ TEST(KayitHatasi, SistemReddedinceNedeninCumlesi) {
                 ortak::gurultulu_pdf(girdi, 100'000, 2);
                 ::chmod(girdiler.yol().c_str(), 0755);
                 ::chmod(girdi.c_str(), 0644);
-                const std::string cevap = cocukta([&]() -> std::string {
+                const std::string cevap = ortak::cocukta([&]() -> std::string {
                     std::optional<ortak::AdsizDosyaYok> gecici_yolu;
                     if (!adsiz) gecici_yolu.emplace();
                     std::string klasor, ad = "b.pdf";
@@ -252,7 +219,7 @@ TEST(KayitHatasi, GirdiAcilamayinca) {
         ortak::ornek_pdf(k / "a.pdf", {100});
         ::chmod(k.yol().c_str(), 0755);
         ::chmod((k / "a.pdf").c_str(), 0);
-        const std::string cevap = cocukta([&]() -> std::string {
+        const std::string cevap = ortak::cocukta([&]() -> std::string {
             if (!d.hazirla()) return kAtla;
             return ortak::hata_metni([&] { tov::sayfa_sayisi(g(k / "a.pdf")); });
         });
