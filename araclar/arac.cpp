@@ -2,6 +2,6 @@
 
 Arac::~Arac() = default;
 
-void Arac::sonuc_kapandi(Uygulama&) {}
-void Arac::tumunu_sec(Uygulama&) {}
-void Arac::ornek_ayarla(Uygulama&) {}
+void Arac::sonuc_kapandi(AracOrtami&) {}
+void Arac::tumunu_sec(AracOrtami&) {}
+void Arac::ornek_ayarla(AracOrtami&) {}

@@ -7,8 +7,9 @@
 //
 // The application never knows which tool it holds: it draws, validates, starts and feeds
 // a tool only through these operations, and names a tool by its position in the list of
-// araclari_olustur (araclar/araclar.h). Tools live on the UI thread; only their job runs
-// on the job thread.
+// araclari_olustur (araclar/araclar.h). A tool sees the application only as the
+// AracOrtami (araclar/arac_ortami.h) these operations are handed. Tools live on the UI
+// thread; only their job runs on the job thread.
 
 #include <cstdint>
 #include <functional>
@@ -16,10 +17,9 @@
 #include <string_view>
 #include <vector>
 
+#include "araclar/arac_ortami.h"
 #include "tov/rapor.h"
 #include "ui/baglam.h"
-
-class Uygulama;
 
 // The result of one job. The job thread fills it; the job runner moves it to the UI
 // thread under its lock; the finished screen shows it. A new one is empty.
@@ -49,19 +49,19 @@ public:
     virtual bool pdf_alir() const { return true; }     // takes PDFs; otherwise images
     virtual bool coklu() const { return false; }       // takes several files
     // Paths dropped, picked, passed on the command line or handed over by a second start.
-    virtual void dosya_ekle(Uygulama& uygulama, const std::vector<std::u16string>& yollar) = 0;
+    virtual void dosya_ekle(AracOrtami& ortam, const std::vector<std::u16string>& yollar) = 0;
     virtual bool dosya_var() const = 0;                // has its input (a document, a non-empty list)
-    virtual void alan_ciz(Uygulama& uygulama, ui::Dikd r) = 0;  // the main area, every frame
+    virtual void alan_ciz(AracOrtami& ortam, ui::Dikd r) = 0;  // the main area, every frame
     // The options panel, consuming r from the top: r is moved down and shortened by what
     // was used.
-    virtual void secenek_ciz(Uygulama& uygulama, ui::Dikd& r) = 0;
+    virtual void secenek_ciz(AracOrtami& ortam, ui::Dikd& r) = 0;
     virtual std::u16string dugme_yazisi() const = 0;   // start-button text
     // true when the job can start; otherwise hata becomes one sentence saying why. Never throws.
     virtual bool dogrula(std::u16string& hata) const = 0;
     // A new job with copies of every input and setting; may throw tov::Hata.
-    virtual IsIslevi is_olustur(Uygulama& uygulama, const std::u16string& cikti_klasoru) = 0;
-    virtual void sonuc_kapandi(Uygulama& uygulama);    // the finished screen was left; default nothing
-    virtual void kapat(Uygulama& uygulama) = 0;        // forget the files (also in the preview service)
-    virtual void tumunu_sec(Uygulama& uygulama);       // Ctrl+A; default nothing
-    virtual void ornek_ayarla(Uygulama& uygulama);     // the self-test's sample settings; default nothing
+    virtual IsIslevi is_olustur(AracOrtami& ortam, const std::u16string& cikti_klasoru) = 0;
+    virtual void sonuc_kapandi(AracOrtami& ortam);    // the finished screen was left; default nothing
+    virtual void kapat(AracOrtami& ortam) = 0;        // forget the files (also in the preview service)
+    virtual void tumunu_sec(AracOrtami& ortam);       // Ctrl+A; default nothing
+    virtual void ornek_ayarla(AracOrtami& ortam);     // the self-test's sample settings; default nothing
 };

@@ -6,23 +6,22 @@
 #include "onizleme/onizleme_servisi.h"
 #include "tov/cikti.h"
 #include "tov/metin.h"
-#include "uygulama/uygulama.h"
 
 // ---- panel ----------------------------------------------------------------------------
 
-void BirlestirAraci::secenek_ciz(Uygulama& u, ui::Dikd& r) {
+void BirlestirAraci::secenek_ciz(AracOrtami& u, ui::Dikd& r) {
     sayfa_boyutu_ciz(u, r, u"Orijinal");
     if (sayfa_boyutu == 0) return;
-    u.ui.yazi_yaz({r.x, r.y, r.w, 52},
+    u.ui_baglami().yazi_yaz({r.x, r.y, r.w, 52},
                   u"Her sayfa seçilen kağıda orantılı sığdırılır; yazılar vektörel kalır, kalite kaybı olmaz.",
-                  11.5f, u.ui.tema.renkler[6], 400, 0, true, false);
+                  11.5f, u.ui_baglami().tema.renkler[6], 400, 0, true, false);
     asagi_kaydir(r, 60);
 }
 
 // The page total counts the files whose information has arrived; asking queues the rest.
-std::vector<std::u16string> BirlestirAraci::ozet(Uygulama& u, uint64_t toplam_bayt) const {
+std::vector<std::u16string> BirlestirAraci::ozet(AracOrtami& u, uint64_t toplam_bayt) const {
     int32_t sayfalar = 0;
-    for (const DosyaOgesi& oge : dosyalar) sayfalar += u.onizleme_servisi->belge_bilgisi(oge.yol).sayfa_adedi;
+    for (const DosyaOgesi& oge : dosyalar) sayfalar += u.onizleme().belge_bilgisi(oge.yol).sayfa_adedi;
     return {sayi_yazisi(static_cast<int64_t>(dosyalar.size())) + u" dosya", sayfa_yazisi(sayfalar),
             tov::genislet(tov::boyut_metni(toplam_bayt))};
 }
@@ -37,7 +36,7 @@ bool BirlestirAraci::dogrula(std::u16string& hata) const {
 
 // ---- job ------------------------------------------------------------------------------
 
-IsIslevi BirlestirAraci::is_olustur(Uygulama&, const std::u16string& klasor) {
+IsIslevi BirlestirAraci::is_olustur(AracOrtami&, const std::u16string& klasor) {
     return birlestirme_isi(klasor, yollar(), kagit_ayari());
 }
 

@@ -16,7 +16,6 @@
 #include "tov/hata.h"
 #include "tov/metin.h"
 #include "tov/sayfa_islemleri.h"
-#include "uygulama/uygulama.h"
 
 namespace {
 
@@ -83,12 +82,12 @@ void BolAraci::secimi_sifirla() {
     capa = -1;
 }
 
-void BolAraci::tumunu_sec(Uygulama&) {
+void BolAraci::tumunu_sec(AracOrtami&) {
     if (kip != 3) return;
     for (int32_t i = 0; i < static_cast<int32_t>(sayfalar.size()); ++i) secili.insert(i);
 }
 
-void BolAraci::ornek_ayarla(Uygulama& u) {
+void BolAraci::ornek_ayarla(AracOrtami& u) {
     kip = 1;
     n_metni = u"4";
     sayfalari_esitle(sayfa_adedi(u));
@@ -136,7 +135,7 @@ BolmePlani BolAraci::bolme_plani(int32_t n, std::u16string& hata) const {
 // The grid: every page in the colour of its first part; in mode 3 clicks select
 // ---------------------------------------------------------------------------------------
 
-void BolAraci::izgara_ciz(Uygulama& u, ui::Dikd r, const BelgeBilgisi& bilgi) {
+void BolAraci::izgara_ciz(AracOrtami& u, ui::Dikd r, const BelgeBilgisi& bilgi) {
     const int32_t n = gecerli_sayfa_adedi(bilgi);
     std::u16string hata;
     const BolmePlani plan = bolme_plani(n, hata);
@@ -146,7 +145,7 @@ void BolAraci::izgara_ciz(Uygulama& u, ui::Dikd r, const BelgeBilgisi& bilgi) {
             if (s >= 0 && s < n) parcasi[static_cast<size_t>(s)] = static_cast<int32_t>(p);
     sayfalari_esitle(n);
     const IzgaraSonucu sonuc = sayfa_izgarasi(
-        izgara, u.ui, *u.onizleme_servisi, r, yol, bilgi, sayfalar,
+        izgara, u.ui_baglami(), u.onizleme(), r, yol, bilgi, sayfalar,
         [&](int32_t konum) {
             HucreDurumu h;
             if (kip == 3) {
@@ -164,8 +163,8 @@ void BolAraci::izgara_ciz(Uygulama& u, ui::Dikd r, const BelgeBilgisi& bilgi) {
 // The panel
 // ---------------------------------------------------------------------------------------
 
-void BolAraci::secenek_ciz(Uygulama& u, ui::Dikd& r) {
-    ui::Baglam& b = u.ui;
+void BolAraci::secenek_ciz(AracOrtami& u, ui::Dikd& r) {
+    ui::Baglam& b = u.ui_baglami();
     const auto& renkler = b.tema.renkler;
     const int32_t n = sayfa_adedi(u);
     std::u16string hata;
@@ -237,7 +236,7 @@ bool BolAraci::dogrula(std::u16string& hata) const {
 // The job and its result sentence
 // ---------------------------------------------------------------------------------------
 
-IsIslevi BolAraci::is_olustur(Uygulama& u, const std::u16string& cikti_klasoru) {
+IsIslevi BolAraci::is_olustur(AracOrtami& u, const std::u16string& cikti_klasoru) {
     std::u16string hata;
     return bolme_isi(cikti_klasoru, yol, bolme_plani(sayfa_adedi(u), hata));
 }

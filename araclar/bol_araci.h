@@ -21,14 +21,14 @@ public:
     std::u16string baslik() const override;
     std::u16string aciklama() const override;
     std::string_view simge() const override;
-    void secenek_ciz(Uygulama& uygulama, ui::Dikd& r) override;
+    void secenek_ciz(AracOrtami& ortam, ui::Dikd& r) override;
     std::u16string dugme_yazisi() const override;
     bool dogrula(std::u16string& hata) const override;
-    IsIslevi is_olustur(Uygulama& uygulama, const std::u16string& cikti_klasoru) override;
-    void tumunu_sec(Uygulama& uygulama) override;    // mode 3 only
-    void ornek_ayarla(Uygulama& uygulama) override;  // every 4 pages
+    IsIslevi is_olustur(AracOrtami& ortam, const std::u16string& cikti_klasoru) override;
+    void tumunu_sec(AracOrtami& ortam) override;    // mode 3 only
+    void ornek_ayarla(AracOrtami& ortam) override;  // every 4 pages
     void secimi_sifirla() override;                  // the mode and N stay
-    void izgara_ciz(Uygulama& uygulama, ui::Dikd r, const BelgeBilgisi& bilgi) override;
+    void izgara_ciz(AracOrtami& ortam, ui::Dikd r, const BelgeBilgisi& bilgi) override;
 
     // The parts for n pages by the current mode; empty, with hata emptied, for n ≤ 0.
     // Empty with a sentence in hata for a range text or an N that does not read; empty

@@ -14,13 +14,12 @@
 #include "platform/dogal_sira.h"
 #include "platform/dosya_bilgisi.h"
 #include "tov/metin.h"
-#include "uygulama/uygulama.h"
 
 // ---------------------------------------------------------------------------------------
 // Intake
 // ---------------------------------------------------------------------------------------
 
-void CokluDosya::dosya_ekle(Uygulama& u, const std::vector<std::u16string>& yollar) {
+void CokluDosya::dosya_ekle(AracOrtami& u, const std::vector<std::u16string>& yollar) {
     for (const std::u16string& yol : yollar) {
         const bool listede = std::any_of(dosyalar.begin(), dosyalar.end(),
                                          [&](const DosyaOgesi& oge) { return oge.yol == yol; });
@@ -38,14 +37,14 @@ void CokluDosya::dosya_ekle(Uygulama& u, const std::vector<std::u16string>& yoll
             oge.tarih = *tarih;
         }
         dosyalar.push_back(std::move(oge));
-        u.onizleme_servisi->belge_bilgisi(yol);
+        u.onizleme().belge_bilgisi(yol);
     }
 }
 
-void CokluDosya::kapat(Uygulama& u) {
-    for (const DosyaOgesi& oge : dosyalar) u.onizleme_servisi->unut(oge.yol);
+void CokluDosya::kapat(AracOrtami& u) {
+    for (const DosyaOgesi& oge : dosyalar) u.onizleme().unut(oge.yol);
     dosyalar.clear();
-    liste_basa_al(liste_durumu, u.ui, !pdf_alir());
+    liste_basa_al(liste_durumu, u.ui_baglami(), !pdf_alir());
 }
 
 std::vector<std::u16string> CokluDosya::yollar() const {
@@ -59,8 +58,8 @@ std::vector<std::u16string> CokluDosya::yollar() const {
 // Main area
 // ---------------------------------------------------------------------------------------
 
-void CokluDosya::alan_ciz(Uygulama& u, ui::Dikd r) {
-    ui::Baglam& ui = u.ui;
+void CokluDosya::alan_ciz(AracOrtami& u, ui::Dikd r) {
+    ui::Baglam& ui = u.ui_baglami();
     if (dosyalar.empty()) {
         if (birakma_alani_ciz(u, r, bos_baslik(), bos_ipucu(), "upload")) u.dosya_sec(true, pdf_alir());
         return;
@@ -89,15 +88,15 @@ void CokluDosya::alan_ciz(Uygulama& u, ui::Dikd r) {
     }
     ui.yazi_yaz(ozet_yeri, ozet_metni, 12.5f, ui.tema.renkler[6], 400, 2, false, true);
 
-    dosya_listesi_ciz(liste_durumu, ui, *u.onizleme_servisi, {r.x, r.y + 50, r.w, r.h - 50}, dosyalar, !pdf_alir());
+    dosya_listesi_ciz(liste_durumu, ui, u.onizleme(), {r.x, r.y + 50, r.w, r.h - 50}, dosyalar, !pdf_alir());
 }
 
 // ---------------------------------------------------------------------------------------
 // Paper selector
 // ---------------------------------------------------------------------------------------
 
-void CokluDosya::sayfa_boyutu_ciz(Uygulama& u, ui::Dikd& r, std::u16string_view ilk_secim) {
-    ui::Baglam& ui = u.ui;
+void CokluDosya::sayfa_boyutu_ciz(AracOrtami& u, ui::Dikd& r, std::u16string_view ilk_secim) {
+    ui::Baglam& ui = u.ui_baglami();
     bolum_basligi_ciz(u, r, u"Sayfa boyutu", u"");
     ui.secenek_seridi(ui::kimlik_uret("c_kagit"), {r.x, r.y, r.w, 36},
                       {std::u16string(ilk_secim), u"A4", u"A3", u"A5"}, sayfa_boyutu);

@@ -25,20 +25,20 @@ public:
     bool coklu() const override { return true; }
     // Appends the paths not listed yet, in order; past the limit the rest are dropped
     // with one info toast. Every added file's information is asked for at once.
-    void dosya_ekle(Uygulama& u, const std::vector<std::u16string>& yollar) override;
+    void dosya_ekle(AracOrtami& u, const std::vector<std::u16string>& yollar) override;
     bool dosya_var() const override { return !dosyalar.empty(); }
     // The empty drop zone, or the toolbar, the summary line and the list.
-    void alan_ciz(Uygulama& u, ui::Dikd r) override;
-    void kapat(Uygulama& u) override;  // forgets every file's previews, empties the list
+    void alan_ciz(AracOrtami& u, ui::Dikd r) override;
+    void kapat(AracOrtami& u) override;  // forgets every file's previews, empties the list
 
     virtual std::u16string bos_baslik() const = 0;  // the empty drop zone's title
     virtual std::u16string bos_ipucu() const = 0;   // and its hint line
     // The summary beside the toolbar, its parts most telling first.
-    virtual std::vector<std::u16string> ozet(Uygulama& u, uint64_t toplam_bayt) const = 0;
+    virtual std::vector<std::u16string> ozet(AracOrtami& u, uint64_t toplam_bayt) const = 0;
 
     // Paper size and, once a size is chosen, orientation: edits sayfa_boyutu and yon,
     // consuming r from the top. ilk_secim names the first choice (the content's own size).
-    void sayfa_boyutu_ciz(Uygulama& u, ui::Dikd& r, std::u16string_view ilk_secim);
+    void sayfa_boyutu_ciz(AracOrtami& u, ui::Dikd& r, std::u16string_view ilk_secim);
     // The choices as the core takes them; the strip shows A4 before A3.
     tov::KagitAyari kagit_ayari() const;
     std::vector<std::u16string> yollar() const;  // the listed paths, in list order

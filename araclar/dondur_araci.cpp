@@ -12,7 +12,6 @@
 #include "tov/cikti.h"
 #include "tov/metin.h"
 #include "tov/sayfa_islemleri.h"
-#include "uygulama/uygulama.h"
 
 namespace {
 
@@ -47,11 +46,11 @@ void DondurAraci::sayfa_sayisi_ayarla(int sayfa_sayisi) {
     if (acilar.size() != n) acilar.assign(n, 0);
 }
 
-void DondurAraci::tumunu_sec(Uygulama&) {
+void DondurAraci::tumunu_sec(AracOrtami&) {
     for (int32_t i = 0; i < static_cast<int32_t>(acilar.size()); ++i) secili.insert(i);
 }
 
-void DondurAraci::ornek_ayarla(Uygulama& u) {
+void DondurAraci::ornek_ayarla(AracOrtami& u) {
     sayfa_sayisi_ayarla(sayfa_adedi(u));
     secili.clear();
     dondur(90);
@@ -74,10 +73,10 @@ int32_t DondurAraci::donen_sayisi() const {
 // The grid: a click selects, a double-click turns that page alone
 // ---------------------------------------------------------------------------------------
 
-void DondurAraci::izgara_ciz(Uygulama& u, ui::Dikd r, const BelgeBilgisi& bilgi) {
+void DondurAraci::izgara_ciz(AracOrtami& u, ui::Dikd r, const BelgeBilgisi& bilgi) {
     sayfalari_esitle(gecerli_sayfa_adedi(bilgi));
     const IzgaraSonucu sonuc = sayfa_izgarasi(
-        izgara, u.ui, *u.onizleme_servisi, r, yol, bilgi, sayfalar,
+        izgara, u.ui_baglami(), u.onizleme(), r, yol, bilgi, sayfalar,
         [this](int32_t konum) {
             HucreDurumu h;
             if (secili.count(konum) != 0) h.isaret = 1;
@@ -100,8 +99,8 @@ void DondurAraci::izgara_ciz(Uygulama& u, ui::Dikd r, const BelgeBilgisi& bilgi)
 // The panel
 // ---------------------------------------------------------------------------------------
 
-void DondurAraci::secenek_ciz(Uygulama& u, ui::Dikd& r) {
-    ui::Baglam& b = u.ui;
+void DondurAraci::secenek_ciz(AracOrtami& u, ui::Dikd& r) {
+    ui::Baglam& b = u.ui_baglami();
     const auto& renkler = b.tema.renkler;
 
     bolum_basligi_ciz(u, r, u"Döndür",
@@ -152,7 +151,7 @@ bool DondurAraci::dogrula(std::u16string& hata) const {
 // The job and its result sentence
 // ---------------------------------------------------------------------------------------
 
-IsIslevi DondurAraci::is_olustur(Uygulama&, const std::u16string& cikti_klasoru) {
+IsIslevi DondurAraci::is_olustur(AracOrtami&, const std::u16string& cikti_klasoru) {
     std::vector<int32_t> normaller;
     normaller.reserve(acilar.size());
     for (int32_t a : acilar) normaller.push_back(normal_aci(a));

@@ -16,15 +16,15 @@ public:
     std::u16string baslik() const override;
     std::u16string aciklama() const override;
     std::string_view simge() const override;
-    void secenek_ciz(Uygulama& uygulama, ui::Dikd& r) override;
+    void secenek_ciz(AracOrtami& ortam, ui::Dikd& r) override;
     std::u16string dugme_yazisi() const override;
     bool dogrula(std::u16string& hata) const override;
-    IsIslevi is_olustur(Uygulama& uygulama, const std::u16string& cikti_klasoru) override;
-    void tumunu_sec(Uygulama& uygulama) override;
-    void ornek_ayarla(Uygulama& uygulama) override;  // every page a quarter turn clockwise
+    IsIslevi is_olustur(AracOrtami& ortam, const std::u16string& cikti_klasoru) override;
+    void tumunu_sec(AracOrtami& ortam) override;
+    void ornek_ayarla(AracOrtami& ortam) override;  // every page a quarter turn clockwise
     void secimi_sifirla() override;
     void sayfa_sayisi_ayarla(int sayfa_sayisi) override;  // n zeros when the count changed
-    void izgara_ciz(Uygulama& uygulama, ui::Dikd r, const BelgeBilgisi& bilgi) override;
+    void izgara_ciz(AracOrtami& ortam, ui::Dikd r, const BelgeBilgisi& bilgi) override;
 
     // Adds `aci` degrees to the selected pages, or to every page while none is selected.
     void dondur(int32_t aci);

@@ -1,10 +1,10 @@
 #include "araclar/ortak_cizimler.h"
 
+#include "araclar/arac_ortami.h"
 #include "araclar/sayfa_yazisi.h"
 #include "tov/metin.h"
 #include "tov/sistem.h"
 #include "ui/renk_karisimi.h"
-#include "uygulama/uygulama.h"
 
 namespace {
 
@@ -18,15 +18,15 @@ void asagi_kaydir(ui::Dikd& r, float d) {
     r.h -= d;
 }
 
-bool birakma_alani_ciz(Uygulama& u, ui::Dikd r, std::u16string_view baslik,
+bool birakma_alani_ciz(AracOrtami& u, ui::Dikd r, std::u16string_view baslik,
                        std::u16string_view ipucu, const char* simge) {
-    ui::Baglam& b = u.ui;
+    ui::Baglam& b = u.ui_baglami();
     const auto& renkler = b.tema.renkler;
     const float cx = r.x + r.w / 2, cy = r.y + r.h / 2 - 40;
 
     const bool ustunde = b.uzerinde(BIRAKMA, r);
     if (ustunde) b.imlec = platform::Imlec::el;
-    const float t = b.canlandir(BIRAKMA, ustunde || u.surukleniyor ? 1.0f : 0.0f, 12);
+    const float t = b.canlandir(BIRAKMA, ustunde || u.surukleme_var() ? 1.0f : 0.0f, 12);
 
     b.dikd_doldur(r, ui::karistir(renkler[1], renkler[10], 0.7f * t), 14);
     b.cerceve_ciz({r.x + 1, r.y + 1, r.w - 2, r.h - 2}, ui::karistir(renkler[4], renkler[8], t), 14, 1.6f);
@@ -40,8 +40,8 @@ bool birakma_alani_ciz(Uygulama& u, ui::Dikd r, std::u16string_view baslik,
     return tik || dugme;
 }
 
-bool dosya_karti_ciz(Uygulama& u, ui::Dikd r, const std::u16string& yol, const BelgeBilgisi& bilgi) {
-    ui::Baglam& b = u.ui;
+bool dosya_karti_ciz(AracOrtami& u, ui::Dikd r, const std::u16string& yol, const BelgeBilgisi& bilgi) {
+    ui::Baglam& b = u.ui_baglami();
     const auto& renkler = b.tema.renkler;
     const float cy = r.y + r.h / 2;
 
@@ -67,8 +67,8 @@ bool dosya_karti_ciz(Uygulama& u, ui::Dikd r, const std::u16string& yol, const B
     return tik;
 }
 
-void bolum_basligi_ciz(Uygulama& u, ui::Dikd& r, std::u16string_view baslik, std::u16string_view alt) {
-    ui::Baglam& b = u.ui;
+void bolum_basligi_ciz(AracOrtami& u, ui::Dikd& r, std::u16string_view baslik, std::u16string_view alt) {
+    ui::Baglam& b = u.ui_baglami();
     b.yazi_yaz({r.x, r.y, r.w, 20}, baslik, 13, b.tema.renkler[5], 600, 0, false, true);
     asagi_kaydir(r, 20);
     if (!alt.empty()) {

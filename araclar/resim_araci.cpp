@@ -6,23 +6,22 @@
 #include "tov/cikti.h"
 #include "tov/metin.h"
 #include "tov/resimden_pdf.h"
-#include "uygulama/uygulama.h"
 
 // ---- panel ----------------------------------------------------------------------------
 
-void ResimAraci::secenek_ciz(Uygulama& u, ui::Dikd& r) {
+void ResimAraci::secenek_ciz(AracOrtami& u, ui::Dikd& r) {
     sayfa_boyutu_ciz(u, r, u"Resim");
     bolum_basligi_ciz(u, r, u"Kenar boşluğu", u"");
-    u.ui.secenek_seridi(ui::kimlik_uret("r_bosluk"), {r.x, r.y, r.w, 36}, {u"Yok", u"5 mm", u"10 mm"}, kenar);
+    u.ui_baglami().secenek_seridi(ui::kimlik_uret("r_bosluk"), {r.x, r.y, r.w, 36}, {u"Yok", u"5 mm", u"10 mm"}, kenar);
     asagi_kaydir(r, 46);
-    u.ui.yazi_yaz({r.x, r.y, r.w, 52},
+    u.ui_baglami().yazi_yaz({r.x, r.y, r.w, 52},
                   u"JPEG fotoğraflar yeniden kodlanmadan, birebir aynı kaliteyle eklenir. Telefon "
                   u"fotoğraflarının yönü korunur.",
-                  11.5f, u.ui.tema.renkler[6], 400, 0, true, false);
+                  11.5f, u.ui_baglami().tema.renkler[6], 400, 0, true, false);
     asagi_kaydir(r, 60);
 }
 
-std::vector<std::u16string> ResimAraci::ozet(Uygulama&, uint64_t toplam_bayt) const {
+std::vector<std::u16string> ResimAraci::ozet(AracOrtami&, uint64_t toplam_bayt) const {
     return {sayi_yazisi(static_cast<int64_t>(dosyalar.size())) + u" resim", tov::genislet(tov::boyut_metni(toplam_bayt))};
 }
 
@@ -36,7 +35,7 @@ bool ResimAraci::dogrula(std::u16string& hata) const {
 
 // ---- job ------------------------------------------------------------------------------
 
-IsIslevi ResimAraci::is_olustur(Uygulama&, const std::u16string& klasor) {
+IsIslevi ResimAraci::is_olustur(AracOrtami&, const std::u16string& klasor) {
     return resim_isi(klasor, yollar(), kagit_ayari(), kenar == 1 || kenar == 2 ? kenar : 0);
 }
 

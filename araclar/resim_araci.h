@@ -14,13 +14,13 @@ public:
     std::u16string aciklama() const override { return u"Resimleri kalite kaybı olmadan tek PDF'te topla"; }
     std::string_view simge() const override { return "file-image"; }
     bool pdf_alir() const override { return false; }
-    void secenek_ciz(Uygulama& u, ui::Dikd& r) override;
+    void secenek_ciz(AracOrtami& u, ui::Dikd& r) override;
     std::u16string dugme_yazisi() const override { return u"PDF Oluştur"; }
     bool dogrula(std::u16string& hata) const override;
-    IsIslevi is_olustur(Uygulama& u, const std::u16string& klasor) override;
+    IsIslevi is_olustur(AracOrtami& u, const std::u16string& klasor) override;
     std::u16string bos_baslik() const override { return u"Resimleri buraya bırakın"; }
     std::u16string bos_ipucu() const override { return u"JPG, PNG, BMP, GIF, TIFF — her resim bir sayfa olur"; }
-    std::vector<std::u16string> ozet(Uygulama& u, uint64_t toplam_bayt) const override;
+    std::vector<std::u16string> ozet(AracOrtami& u, uint64_t toplam_bayt) const override;
 
     int32_t kenar = 0;  // margin as shown: 0 none, 1 "5 mm", 2 "10 mm"
 };

@@ -8,7 +8,6 @@
 #include "tov/cikti.h"
 #include "tov/metin.h"
 #include "ui/renk_karisimi.h"
-#include "uygulama/uygulama.h"
 
 namespace {
 
@@ -46,9 +45,9 @@ void SikistirAraci::secimi_sifirla() {}
 // The grid: the pages only, no marks, no clicks
 // ---------------------------------------------------------------------------------------
 
-void SikistirAraci::izgara_ciz(Uygulama& u, ui::Dikd r, const BelgeBilgisi& bilgi) {
+void SikistirAraci::izgara_ciz(AracOrtami& u, ui::Dikd r, const BelgeBilgisi& bilgi) {
     sayfalari_esitle(gecerli_sayfa_adedi(bilgi));
-    sayfa_izgarasi(izgara, u.ui, *u.onizleme_servisi, r, yol, bilgi, sayfalar,
+    sayfa_izgarasi(izgara, u.ui_baglami(), u.onizleme(), r, yol, bilgi, sayfalar,
                    [](int32_t) { return HucreDurumu{}; }, IzgaraAyari{});
 }
 
@@ -56,8 +55,8 @@ void SikistirAraci::izgara_ciz(Uygulama& u, ui::Dikd r, const BelgeBilgisi& bilg
 // The panel: three level cards, then the gray switch
 // ---------------------------------------------------------------------------------------
 
-void SikistirAraci::secenek_ciz(Uygulama& u, ui::Dikd& r) {
-    ui::Baglam& b = u.ui;
+void SikistirAraci::secenek_ciz(AracOrtami& u, ui::Dikd& r) {
+    ui::Baglam& b = u.ui_baglami();
     const auto& renkler = b.tema.renkler;
 
     bolum_basligi_ciz(u, r, u"Sıkıştırma düzeyi", u"");
@@ -102,7 +101,7 @@ bool SikistirAraci::dogrula(std::u16string& hata) const {
 // The job and its result sentence
 // ---------------------------------------------------------------------------------------
 
-IsIslevi SikistirAraci::is_olustur(Uygulama&, const std::u16string& cikti_klasoru) {
+IsIslevi SikistirAraci::is_olustur(AracOrtami&, const std::u16string& cikti_klasoru) {
     return [klasor = cikti_klasoru, girdi = yol, ayar = sikistirma_ayari(duzey, gri)](tov::Rapor& rapor) {
         IsSonucu sonuc;
         const std::u16string cikti = tov::cikti_yolu(u"Sikistir", klasor);

@@ -14,12 +14,12 @@ public:
     std::u16string baslik() const override;
     std::u16string aciklama() const override;
     std::string_view simge() const override;
-    void secenek_ciz(Uygulama& uygulama, ui::Dikd& r) override;
+    void secenek_ciz(AracOrtami& ortam, ui::Dikd& r) override;
     std::u16string dugme_yazisi() const override;
     bool dogrula(std::u16string& hata) const override;  // only asks for a document
-    IsIslevi is_olustur(Uygulama& uygulama, const std::u16string& cikti_klasoru) override;
+    IsIslevi is_olustur(AracOrtami& ortam, const std::u16string& cikti_klasoru) override;
     void secimi_sifirla() override;  // nothing: the level and gray outlive documents and jobs
-    void izgara_ciz(Uygulama& uygulama, ui::Dikd r, const BelgeBilgisi& bilgi) override;
+    void izgara_ciz(AracOrtami& ortam, ui::Dikd r, const BelgeBilgisi& bilgi) override;
 
     int32_t duzey = 1;  // 0 "Hafif", 1 "Önerilen", 2 "Güçlü"
     bool gri = false;   // "Gri tonlamaya çevir"

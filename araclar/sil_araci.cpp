@@ -16,7 +16,6 @@
 #include "tov/hata.h"
 #include "tov/metin.h"
 #include "tov/sayfa_islemleri.h"
-#include "uygulama/uygulama.h"
 
 namespace {
 
@@ -48,7 +47,7 @@ void SilAraci::secimi_sifirla() {
     aralik_hatasi.clear();
 }
 
-void SilAraci::ornek_ayarla(Uygulama& u) {
+void SilAraci::ornek_ayarla(AracOrtami& u) {
     const int32_t n = sayfa_adedi(u);
     for (int32_t i = 1; i < n; i += 3) silinecek.insert(i);
 }
@@ -57,10 +56,10 @@ void SilAraci::ornek_ayarla(Uygulama& u) {
 // The grid: a click marks or unmarks a page, Shift-click marks a range
 // ---------------------------------------------------------------------------------------
 
-void SilAraci::izgara_ciz(Uygulama& u, ui::Dikd r, const BelgeBilgisi& bilgi) {
+void SilAraci::izgara_ciz(AracOrtami& u, ui::Dikd r, const BelgeBilgisi& bilgi) {
     sayfalari_esitle(gecerli_sayfa_adedi(bilgi));
     const IzgaraSonucu sonuc = sayfa_izgarasi(
-        izgara, u.ui, *u.onizleme_servisi, r, yol, bilgi, sayfalar,
+        izgara, u.ui_baglami(), u.onizleme(), r, yol, bilgi, sayfalar,
         [this](int32_t konum) {
             HucreDurumu h;
             if (silinecek.count(konum) != 0) h.isaret = 2;
@@ -84,8 +83,8 @@ void SilAraci::araligi_uygula(int32_t n) {
     }
 }
 
-void SilAraci::secenek_ciz(Uygulama& u, ui::Dikd& r) {
-    ui::Baglam& b = u.ui;
+void SilAraci::secenek_ciz(AracOrtami& u, ui::Dikd& r) {
+    ui::Baglam& b = u.ui_baglami();
     const auto& renkler = b.tema.renkler;
     const int32_t n = sayfa_adedi(u);
 
@@ -157,7 +156,7 @@ bool SilAraci::dogrula(std::u16string& hata) const {
 // The job and its result sentence
 // ---------------------------------------------------------------------------------------
 
-IsIslevi SilAraci::is_olustur(Uygulama& u, const std::u16string& cikti_klasoru) {
+IsIslevi SilAraci::is_olustur(AracOrtami& u, const std::u16string& cikti_klasoru) {
     const int32_t n = sayfa_adedi(u);
     if (n < 1) throw tov::Hata(tov::daralt(kSayfaBilinmiyor));
     std::vector<int32_t> liste(silinecek.begin(), silinecek.end());

@@ -15,13 +15,13 @@ public:
     std::u16string baslik() const override;
     std::u16string aciklama() const override;
     std::string_view simge() const override;
-    void secenek_ciz(Uygulama& uygulama, ui::Dikd& r) override;
+    void secenek_ciz(AracOrtami& ortam, ui::Dikd& r) override;
     std::u16string dugme_yazisi() const override;
     bool dogrula(std::u16string& hata) const override;
-    IsIslevi is_olustur(Uygulama& uygulama, const std::u16string& cikti_klasoru) override;
-    void ornek_ayarla(Uygulama& uygulama) override;  // every third page from the second
+    IsIslevi is_olustur(AracOrtami& ortam, const std::u16string& cikti_klasoru) override;
+    void ornek_ayarla(AracOrtami& ortam) override;  // every third page from the second
     void secimi_sifirla() override;
-    void izgara_ciz(Uygulama& uygulama, ui::Dikd r, const BelgeBilgisi& bilgi) override;
+    void izgara_ciz(AracOrtami& ortam, ui::Dikd r, const BelgeBilgisi& bilgi) override;
 
     std::set<int32_t> silinecek;  // pages to delete, from 0: the tool's selection
     int32_t capa = -1;            // anchor of Shift-clicks; −1 none

@@ -13,7 +13,6 @@
 #include "tov/cikti.h"
 #include "tov/metin.h"
 #include "tov/sayfa_islemleri.h"
-#include "uygulama/uygulama.h"
 
 namespace {
 
@@ -48,11 +47,11 @@ void SiralaAraci::sayfa_sayisi_ayarla(int sayfa_sayisi) {
     if (sira.size() != n) sirali_yap(sira, n);
 }
 
-void SiralaAraci::tumunu_sec(Uygulama&) {
+void SiralaAraci::tumunu_sec(AracOrtami&) {
     for (int32_t i = 0; i < static_cast<int32_t>(sira.size()); ++i) secili.insert(i);
 }
 
-void SiralaAraci::ornek_ayarla(Uygulama& u) {
+void SiralaAraci::ornek_ayarla(AracOrtami& u) {
     sayfa_sayisi_ayarla(sayfa_adedi(u));
     std::reverse(sira.begin(), sira.end());
 }
@@ -78,9 +77,9 @@ void SiralaAraci::secilenleri_tasi(int32_t hedef) {
 // The grid: the order list shown, a drop reorders it, a click selects
 // ---------------------------------------------------------------------------------------
 
-void SiralaAraci::izgara_ciz(Uygulama& u, ui::Dikd r, const BelgeBilgisi& bilgi) {
+void SiralaAraci::izgara_ciz(AracOrtami& u, ui::Dikd r, const BelgeBilgisi& bilgi) {
     const IzgaraSonucu sonuc = sayfa_izgarasi(
-        izgara, u.ui, *u.onizleme_servisi, r, yol, bilgi, sira,
+        izgara, u.ui_baglami(), u.onizleme(), r, yol, bilgi, sira,
         [this](int32_t konum) {
             HucreDurumu h;
             if (secili.count(konum) != 0) h.isaret = 1;
@@ -107,8 +106,8 @@ void SiralaAraci::izgara_ciz(Uygulama& u, ui::Dikd r, const BelgeBilgisi& bilgi)
 // The panel
 // ---------------------------------------------------------------------------------------
 
-void SiralaAraci::secenek_ciz(Uygulama& u, ui::Dikd& r) {
-    ui::Baglam& b = u.ui;
+void SiralaAraci::secenek_ciz(AracOrtami& u, ui::Dikd& r) {
+    ui::Baglam& b = u.ui_baglami();
     const auto& renkler = b.tema.renkler;
     const auto n = static_cast<int32_t>(sira.size());
 
@@ -171,7 +170,7 @@ bool SiralaAraci::dogrula(std::u16string& hata) const {
 // The job and its result sentence
 // ---------------------------------------------------------------------------------------
 
-IsIslevi SiralaAraci::is_olustur(Uygulama&, const std::u16string& cikti_klasoru) {
+IsIslevi SiralaAraci::is_olustur(AracOrtami&, const std::u16string& cikti_klasoru) {
     return [klasor = cikti_klasoru, girdi = yol, sira = sira](tov::Rapor& rapor) {
         const std::u16string cikti = tov::cikti_yolu(u"SayfaSirala", klasor);
         tov::sayfalari_sirala(girdi, sira, cikti, rapor);

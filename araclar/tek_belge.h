@@ -18,18 +18,18 @@ class TekBelge : public Arac {
 public:
     bool coklu() const override { return false; }
     // The first path, unless it is the open one; more than one path gets a toast.
-    void dosya_ekle(Uygulama& uygulama, const std::vector<std::u16string>& yollar) override;
+    void dosya_ekle(AracOrtami& ortam, const std::vector<std::u16string>& yollar) override;
     bool dosya_var() const override;
-    void alan_ciz(Uygulama& uygulama, ui::Dikd r) override;
-    void sonuc_kapandi(Uygulama& uygulama) override;  // secimi_sifirla
-    void kapat(Uygulama& uygulama) override;
+    void alan_ciz(AracOrtami& ortam, ui::Dikd r) override;
+    void sonuc_kapandi(AracOrtami& ortam) override;  // secimi_sifirla
+    void kapat(AracOrtami& ortam) override;
 
     // Clears the page selection, its anchor, typed inputs and the per-page working lists.
     virtual void secimi_sifirla() = 0;
     // The document's page count became known or changed; default nothing.
     virtual void sayfa_sayisi_ayarla(int sayfa_sayisi);
     // Draws the page grid with the tool's marks and applies its clicks.
-    virtual void izgara_ciz(Uygulama& uygulama, ui::Dikd r, const BelgeBilgisi& bilgi) = 0;
+    virtual void izgara_ciz(AracOrtami& ortam, ui::Dikd r, const BelgeBilgisi& bilgi) = 0;
 
     std::u16string yol;              // the open PDF; empty: no document
     IzgaraDurumu izgara;             // the page grid's gesture state between frames
@@ -38,7 +38,7 @@ public:
 protected:
     // The page count of the open document now (0 while unknown or unreadable), asked from
     // the preview service; it is also kept for dogrula, which has no application to ask.
-    int32_t sayfa_adedi(Uygulama& uygulama);
+    int32_t sayfa_adedi(AracOrtami& ortam);
     // The count as last asked; 0 while unknown. A tool refuses to start on it.
     int32_t bilinen_sayfa_adedi() const { return bilinen_sayfa_adedi_; }
     // sayfalar = 0..n-1 whenever its length is not n.

@@ -32,25 +32,21 @@
 #include "tov/metin.h"
 #include "ui/baglam.h"
 
-// Toast kinds.
-inline constexpr std::int32_t BILDIRIM_BILGI = 0;
-inline constexpr std::int32_t BILDIRIM_BASARI = 1;  // no caller makes it
-inline constexpr std::int32_t BILDIRIM_HATA = 2;
-
-// One toast, shown at the top of the window for 5200 ms from olusma.
+// One toast, shown at the top of the window for 5200 ms from olusma. Its kinds,
+// BILDIRIM_*, are the tools' too (araclar/arac_ortami.h).
 struct Bildirim {
     std::u16string metin;       // one line
     std::int32_t tur = BILDIRIM_BILGI;
     std::uint64_t olusma = 0;   // Uygulama::simdi_ms when made
 };
 
-class Uygulama {
+class Uygulama : public AracOrtami {
 public:
     // Every member in its initial state below: no window, no thread, no system call.
     Uygulama();
     // The job thread must have been joined by shutdown already; should it still be there,
     // it is cancelled and joined here rather than taking the process down.
-    ~Uygulama();
+    ~Uygulama() override;
     // Cancels the job, if its thread is still there, and joins it (shutdown).
     void isi_durdur();
     Uygulama(const Uygulama&) = delete;
@@ -105,10 +101,14 @@ public:
     void araci_kapat();           // to the home screen; a shown result is closed through sonuc_kapandi
     void araci_kapat_bostaysa();  // araci_kapat, unless a job runs
     // Adds a toast; beyond three the oldest goes.
-    void bildirim_goster(std::u16string_view metin, std::int32_t tur);
+    void bildirim_goster(std::u16string_view metin, std::int32_t tur) override;
     // Milliseconds on the UI context's clock (ui.saat, replaceable by tests): the time of a
     // job's start and of a toast.
     std::uint64_t simdi_ms() const;
+    // What the tools see of the rest (AracOrtami): ui, *onizleme_servisi, surukleniyor.
+    ::ui::Baglam& ui_baglami() override { return ui; }
+    OnizlemeServisi& onizleme() override { return *onizleme_servisi; }
+    bool surukleme_var() const override { return surukleniyor; }
 
     // -----------------------------------------------------------------------------------
     // File intake (UI thread): uygulama/dosya_alimi.cpp, uygulama/dosya_secimi.cpp; the
@@ -122,7 +122,7 @@ public:
     void dosyalari_al(const std::vector<std::u16string>& yollar);
     // The file dialog for the open tool (coklu: several files; pdf: PDFs, else images);
     // the chosen files, in natural order, go to the tool it was opened for.
-    void dosya_sec(bool coklu, bool pdf);
+    void dosya_sec(bool coklu, bool pdf) override;
     // The folder dialog for the output folder; the choice is saved. The Downloads folder
     // (tov::varsayilan_klasor, compared exactly) is stored as the empty text.
     void klasor_sec();

@@ -40,22 +40,22 @@ struct DeneAraci : Arac {
     std::u16string aciklama() const override { return u"Sınama aracı"; }
     std::string_view simge() const override { return "files"; }
     bool coklu() const override { return true; }
-    void dosya_ekle(Uygulama&, const std::vector<std::u16string>&) override {}
+    void dosya_ekle(AracOrtami&, const std::vector<std::u16string>&) override {}
     bool dosya_var() const override { return true; }
-    void alan_ciz(Uygulama&, ui::Dikd) override {}
-    void secenek_ciz(Uygulama&, ui::Dikd&) override {}
+    void alan_ciz(AracOrtami&, ui::Dikd) override {}
+    void secenek_ciz(AracOrtami&, ui::Dikd&) override {}
     std::u16string dugme_yazisi() const override { return u"Başlat"; }
     bool dogrula(std::u16string& hata) const override {
         if (red.empty()) return true;
         hata = red;
         return false;
     }
-    IsIslevi is_olustur(Uygulama&, const std::u16string&) override {
+    IsIslevi is_olustur(AracOrtami&, const std::u16string&) override {
         IsIslevi is = std::move(isler.front());
         isler.pop_front();
         return is;
     }
-    void kapat(Uygulama&) override {}
+    void kapat(AracOrtami&) override {}
 };
 
 // The program as start-up makes it, on the offscreen platform, with one DeneAraci for a

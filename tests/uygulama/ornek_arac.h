@@ -31,23 +31,23 @@ struct OrnekArac : Arac {
     std::string_view simge() const override { return simge_; }
     bool pdf_alir() const override { return pdf_alir_; }
     bool coklu() const override { return coklu_; }
-    void dosya_ekle(Uygulama&, const std::vector<std::u16string>& yollar) override {
+    void dosya_ekle(AracOrtami&, const std::vector<std::u16string>& yollar) override {
         eklenenler.push_back(yollar);
     }
     bool dosya_var() const override { return !eklenenler.empty(); }
-    void alan_ciz(Uygulama&, ui::Dikd r) override { alanlar.push_back(r); }
-    void secenek_ciz(Uygulama&, ui::Dikd& r) override { secenekler.push_back(r); }
+    void alan_ciz(AracOrtami&, ui::Dikd r) override { alanlar.push_back(r); }
+    void secenek_ciz(AracOrtami&, ui::Dikd& r) override { secenekler.push_back(r); }
     std::u16string dugme_yazisi() const override { return dugme_yazisi_; }
     bool dogrula(std::u16string& hata) const override {
         hata = red_;
         return red_.empty();
     }
-    IsIslevi is_olustur(Uygulama&, const std::u16string&) override {
+    IsIslevi is_olustur(AracOrtami&, const std::u16string&) override {
         return [](tov::Rapor&) { return IsSonucu{}; };
     }
-    void sonuc_kapandi(Uygulama&) override { ++sonuc_kapandi_sayisi; }
-    void kapat(Uygulama&) override { eklenenler.clear(); }
-    void tumunu_sec(Uygulama&) override { ++tumunu_sec_sayisi; }
+    void sonuc_kapandi(AracOrtami&) override { ++sonuc_kapandi_sayisi; }
+    void kapat(AracOrtami&) override { eklenenler.clear(); }
+    void tumunu_sec(AracOrtami&) override { ++tumunu_sec_sayisi; }
 };
 
 // The seven tools in the factory's order, with their real ids, titles and icons.

@@ -11,7 +11,7 @@ bool SahteArac::dogrula(std::u16string& hata) const {
     return false;
 }
 
-IsIslevi SahteArac::is_olustur(Uygulama&, const std::u16string&) {
+IsIslevi SahteArac::is_olustur(AracOrtami&, const std::u16string&) {
     ++is_olustur_sayisi;
     return is_yapici();
 }

@@ -8,6 +8,8 @@
 
 #include "araclar/arac.h"
 
+class Uygulama;
+
 struct SahteArac : Arac {
     std::u16string red;                  // non-empty: dogrula refuses with it
     std::function<IsIslevi()> is_yapici; // is_olustur's answer (it may throw)
@@ -23,17 +25,17 @@ struct SahteArac : Arac {
     std::string_view simge() const override { return "files"; }
     bool pdf_alir() const override { return pdf; }
     bool coklu() const override { return cok; }
-    void dosya_ekle(Uygulama&, const std::vector<std::u16string>& yollar) override {
+    void dosya_ekle(AracOrtami&, const std::vector<std::u16string>& yollar) override {
         eklenenler.push_back(yollar);
     }
     bool dosya_var() const override { return true; }
-    void alan_ciz(Uygulama&, ui::Dikd) override {}
-    void secenek_ciz(Uygulama&, ui::Dikd&) override {}
+    void alan_ciz(AracOrtami&, ui::Dikd) override {}
+    void secenek_ciz(AracOrtami&, ui::Dikd&) override {}
     std::u16string dugme_yazisi() const override { return u"Başlat"; }
     bool dogrula(std::u16string& hata) const override;
-    IsIslevi is_olustur(Uygulama& uygulama, const std::u16string& cikti_klasoru) override;
-    void sonuc_kapandi(Uygulama&) override { ++sonuc_kapandi_sayisi; }
-    void kapat(Uygulama&) override {}
+    IsIslevi is_olustur(AracOrtami&, const std::u16string& cikti_klasoru) override;
+    void sonuc_kapandi(AracOrtami&) override { ++sonuc_kapandi_sayisi; }
+    void kapat(AracOrtami&) override {}
 };
 
 // Seven of them in the factory's order, shaped as the real ones: merge takes several

@@ -1,0 +1,3 @@
+#include "araclar/arac_ortami.h"
+
+AracOrtami::~AracOrtami() = default;
