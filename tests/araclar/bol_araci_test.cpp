@@ -22,6 +22,7 @@
 #include "ortak/ornek_resim.h"
 #include "ortak_ui/resim_duzenegi.h"
 #include "ortak_ui/sahte_cizim.h"
+#include "sahte_ortam.h"
 #include "tek_belge_duzenegi.h"
 #include "platform/saat.h"
 #include "tov/hata.h"
@@ -349,7 +350,7 @@ TEST_F(Bolme, PanelOzetiVeRetler) {
 // In the smallest window (860 wide) the options get 300 − 2 × 18 DIPs; every label of
 // every mode is drawn whole there, never trimmed with an ellipsis.
 TEST(BolmeGorunumu, EnKucukPenceredeEtiketlerKesilmez) {
-    Uygulama u;
+    SahteOrtam u;
     std::int64_t zaman = 1'000'000'000;
     u.ui.saat = [&] { return zaman; };
     auto durum = std::make_shared<sahte::Durum>();

@@ -17,14 +17,13 @@
 #include "ortak/ornek_resim.h"
 #include "ortak_ui/sahte_cizim.h"
 #include "tov/metin.h"
-#include "uygulama/uygulama.h"
-#include "uygulama_duzenegi.h"
+#include "duzenek.h"
 
 namespace {
 
 struct Coklu : ::testing::Test {
-    UygulamaDuzenegi d;
-    Uygulama& u = d.u;
+    OrtamDuzenegi d;
+    SahteOrtam& u = d.u;
     BirlestirAraci arac;
     ortak::GeciciKlasor gecici;
 
@@ -125,7 +124,7 @@ TEST(CokluOzet, SigmayanParcalarDusulur) {
     } durumlar[] = {{498, u"2 resim"}, {798, u"2 resim  ·  0 KB"}};
     for (const auto& c : durumlar) {
         SCOPED_TRACE(c.genislik);
-        UygulamaDuzenegi d;
+        OrtamDuzenegi d;
         auto durum = std::make_shared<sahte::Durum>();
         sahte::baglami_kur(d.u.ui, durum);
         ResimAraci arac;

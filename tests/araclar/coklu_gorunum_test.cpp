@@ -14,7 +14,7 @@
 #include "ortak/ornek_resim.h"
 #include "ortak_ui/resim_duzenegi.h"
 #include "tov/metin.h"
-#include "uygulama_duzenegi.h"
+#include "duzenek.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ const ui::Dikd ALAN{24, 24, 720, 652};
 const ui::Dikd PANEL{768, 24, 308, 652};
 
 struct Gorunum {
-    UygulamaDuzenegi d{1100, 700};
-    Uygulama& u = d.u;
+    OrtamDuzenegi d{1100, 700};
+    SahteOrtam& u = d.u;
 
     explicit Gorunum(bool koyu) { u.ui.tema = koyu ? ui::koyu_tema() : ui::acik_tema(); }
     bool kare(CokluDosya& arac) {
