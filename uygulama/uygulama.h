@@ -1,8 +1,8 @@
 #pragma once
 // The application object: one for the whole run, holding all the state that outlives a
-// frame. Screens, tools, the window procedure and the self-test receive it by reference
-// (the window procedure through the global pointer `uygulama`) and read or set its
-// members directly.
+// frame. Screens, the window procedure and the self-test receive it by reference (the
+// window procedure through the global pointer `uygulama`) and read or set its members
+// directly; the tools see only its AracOrtami side.
 //
 //   Bildirim ........ one toast
 //   Uygulama ........ members; the job runner and opening a tool; file intake; settings
@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "araclar/arac.h"
+#include "araclar/arac_ortami.h"
 #include "onizleme/onizleme_servisi.h"
 #include "platform/dosya_acma.h"
 #include "platform/dosya_penceresi.h"
