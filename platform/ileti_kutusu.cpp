@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
+#include <QTimer>
 
 #include "platform/qt_pencere.h"
 
@@ -21,8 +22,9 @@ QString qt_metni(std::u16string_view metin) {
 }  // namespace
 
 bool ileti_goster(Pencere* sahip, IletiTuru tur, std::u16string_view baslik,
-                  std::u16string_view metin) {
-    if (yanitlayici()) return yanitlayici()(tur, baslik, metin);
+                  std::u16string_view metin, const std::function<bool()>& gecerli) {
+    const auto hala_gecerli = [&gecerli] { return !gecerli || gecerli(); };
+    if (yanitlayici()) return yanitlayici()(tur, baslik, metin) && hala_gecerli();
 
     const QMessageBox::Icon simge = tur == IletiTuru::soru   ? QMessageBox::Question
                                     : tur == IletiTuru::hata ? QMessageBox::Critical
@@ -38,8 +40,15 @@ bool ileti_goster(Pencere* sahip, IletiTuru tur, std::u16string_view baslik,
     QPushButton* hayir = kutu.addButton(QStringLiteral("Hayır"), QMessageBox::NoRole);
     kutu.setDefaultButton(evet);
     kutu.setEscapeButton(hayir);
+    QTimer denetim;
+    if (gecerli) {
+        QObject::connect(&denetim, &QTimer::timeout, &kutu, [&] {
+            if (!gecerli()) kutu.reject();
+        });
+        denetim.start(100);
+    }
     kutu.exec();
-    return kutu.clickedButton() == evet;
+    return kutu.clickedButton() == evet && hala_gecerli();
 }
 
 void ileti_yanitlayici_ayarla(IletiYanitlayici y) { yanitlayici() = std::move(y); }

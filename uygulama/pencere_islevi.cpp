@@ -48,8 +48,11 @@ namespace {
 // the job reaches its next cancel check.
 void kapatma_istegi(platform::Pencere& pencere) {
     if (uygulama != nullptr && uygulama->calisiyor) {
+        // The job can end while the question is up: then it no longer stands, and the
+        // window stays with the job's result.
         if (!platform::ileti_goster(&pencere, platform::IletiTuru::soru, u"PDF Tovuske",
-                                    u"Bir işlem sürüyor. İptal edip çıkılsın mı?"))
+                                    u"Bir işlem sürüyor. İptal edip çıkılsın mı?",
+                                    [] { return uygulama != nullptr && uygulama->calisiyor; }))
             return;
         uygulama->iptal_istendi.store(true);
     }

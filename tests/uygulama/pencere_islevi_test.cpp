@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "platform/ileti_kutusu.h"
@@ -26,6 +27,7 @@ protected:
     std::vector<SahteArac*> araclar;  // into u.araclar
     std::vector<std::u16string> sorulanlar;
     bool yanit = false;
+    std::function<void()> soru_sirasinda;  // what happens while a question is up
 
     PencereIslevi() {
         uygulama = &u;
@@ -43,6 +45,7 @@ protected:
         platform::ileti_yanitlayici_ayarla([this](platform::IletiTuru, std::u16string_view,
                                                   std::u16string_view metin) {
             sorulanlar.emplace_back(metin);
+            if (soru_sirasinda) soru_sirasinda();
             return yanit;
         });
         platform::olaylari_isle();
@@ -139,6 +142,18 @@ TEST_F(PencereIslevi, IsSurerkenKapatmaSorulur) {
     EXPECT_TRUE(u.iptal_istendi.load());
     EXPECT_FALSE(u.pencere->gorunur());
     u.calisiyor = false;
+}
+
+// The job ends while the question is up: it no longer stands, so a late "Evet" cancels
+// nothing and the window stays with the job's result.
+TEST_F(PencereIslevi, SoruSurerkenBitenIsteKapanmaz) {
+    u.calisiyor = true;
+    soru_sirasinda = [this] { u.calisiyor = false; };
+    yanit = true;
+    gonder(kayit(MesajTuru::kapat_istegi));
+    ASSERT_EQ(sorulanlar.size(), 1u);
+    EXPECT_FALSE(u.iptal_istendi.load());
+    EXPECT_TRUE(u.pencere->gorunur());
 }
 
 TEST_F(PencereIslevi, IsYokkenSormadanKapanir) {
