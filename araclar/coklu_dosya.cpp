@@ -11,8 +11,8 @@
 #include "araclar/ortak_cizimler.h"
 #include "araclar/sayfa_yazisi.h"
 #include "onizleme/onizleme_servisi.h"
-#include "platform/dogal_sira.h"
-#include "platform/dosya_bilgisi.h"
+#include "platform/sistem/dogal_sira.h"
+#include "platform/dosyalar/dosya_bilgisi.h"
 #include "tov/metin.h"
 
 // ---------------------------------------------------------------------------------------

@@ -10,7 +10,7 @@
 #include "araclar/sayfa_secimi.h"
 #include "araclar/sayfa_yazisi.h"
 #include "onizleme/onizleme_servisi.h"
-#include "platform/pencere.h"
+#include "platform/pencere/pencere.h"
 #include "tov/aralik.h"
 #include "tov/cikti.h"
 #include "tov/hata.h"

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/cizim.h"
-#include "platform/oturum.h"
-#include "platform/yazi.h"
+#include "platform/pencere/cizim.h"
+#include "platform/pencere/oturum.h"
+#include "platform/pencere/yazi.h"
 #include "tov/metin.h"
 #include "ui/baglam.h"
 

@@ -9,9 +9,9 @@
 //                               runs (3 unless given)
 #include "onizleme/onizleme_servisi.h"
 #include "onizleme/pdf_sayfalari.h"
-#include "platform/cizim.h"
-#include "platform/oturum.h"
-#include "platform/yazi.h"
+#include "platform/pencere/cizim.h"
+#include "platform/pencere/oturum.h"
+#include "platform/pencere/yazi.h"
 #include "tov/jpeg.h"
 #include "tov/metin.h"
 

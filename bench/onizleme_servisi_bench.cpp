@@ -16,9 +16,9 @@
 
 #include "metin_sayfalari.h"
 #include "onizleme/onizleme_servisi.h"
-#include "platform/cizim.h"
-#include "platform/oturum.h"
-#include "platform/yazi.h"
+#include "platform/pencere/cizim.h"
+#include "platform/pencere/oturum.h"
+#include "platform/pencere/yazi.h"
 #include "tov/metin.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "onizleme/pdf_sayfalari.h"
 #include "onizleme/resim_onizleme.h"
-#include "platform/sistem.h"
+#include "platform/sistem/sistem.h"
 
 #include <algorithm>
 

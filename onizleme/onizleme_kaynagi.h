@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "onizleme/sayfa_goruntusu.h"
-#include "platform/pdf_gorunum.h"
+#include "platform/pdf_motoru/pdf_gorunum.h"
 
 // One PDF kept open by the workers across requests, called by several of them at once;
 // closed by destroying it, which throws nothing.

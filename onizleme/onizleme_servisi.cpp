@@ -6,7 +6,7 @@
 #include <new>
 #include <type_traits>
 
-#include "platform/bellek_ayari.h"
+#include "platform/sistem/bellek_ayari.h"
 #include "tov/hata.h"
 #include "tov/metin.h"
 

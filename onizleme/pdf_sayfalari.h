@@ -6,7 +6,7 @@
 // destroying its PdfiumBelge.
 
 #include "onizleme/sayfa_goruntusu.h"
-#include "platform/pdf_gorunum.h"
+#include "platform/pdf_motoru/pdf_gorunum.h"
 
 #include <memory>
 #include <mutex>

@@ -1,8 +1,8 @@
 #include "onizleme/resim_onizleme.h"
 
-#include "platform/dosya_bilgisi.h"
-#include "platform/resim_cozucu.h"
-#include "platform/resim_cozucu_yapi.h"
+#include "platform/dosyalar/dosya_bilgisi.h"
+#include "platform/resim/resim_cozucu.h"
+#include "platform/resim/resim_cozucu_yapi.h"
 #include "tov/hata.h"
 #include "tov/jpeg.h"
 #include "tov/metin.h"

@@ -4,7 +4,7 @@
 // renderer: the page must be one JPEG covering it, so that decoding the JPEG shows what
 // the render shows.
 
-#include "platform/pdf_gorunum.h"
+#include "platform/pdf_motoru/pdf_gorunum.h"
 
 #include <memory>
 #include <string>

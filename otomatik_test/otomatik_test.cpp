@@ -6,7 +6,7 @@
 
 #include "otomatik_test/ornek_dosyalar.h"
 #include "otomatik_test/test_adimlari.h"
-#include "platform/dosya.h"
+#include "platform/dosyalar/dosya.h"
 #include "tov/metin.h"
 #include "uygulama/uygulama.h"
 

@@ -10,7 +10,7 @@
 #include "araclar/arac.h"
 #include "araclar/tek_belge.h"
 #include "otomatik_test/degerlendirme.h"
-#include "platform/dosya_bilgisi.h"
+#include "platform/dosyalar/dosya_bilgisi.h"
 #include "tov/metin.h"
 #include "tov/sistem.h"
 #include "ui/kimlik.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/dosya.h"
+#include "platform/dosyalar/dosya.h"
 
 namespace oto {
 

@@ -13,10 +13,10 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "platform/dosya.h"
-#include "platform/dosya_bilgisi.h"
-#include "platform/kayit_dosyasi.h"
-#include "platform/klasor_silme.h"
+#include "platform/dosyalar/dosya.h"
+#include "platform/dosyalar/dosya_bilgisi.h"
+#include "platform/dosyalar/kayit_dosyasi.h"
+#include "platform/dosyalar/klasor_silme.h"
 #include "tov/hata.h"
 #include "tov/iptal_borusu.h"
 #include "tov/kayit_hatasi.h"

@@ -11,8 +11,8 @@
 #include <memory>
 #include <set>
 
-#include "platform/bellek_ayari.h"
-#include "platform/dosya_siniri.h"
+#include "platform/sistem/bellek_ayari.h"
+#include "platform/dosyalar/dosya_siniri.h"
 #include "tov/belge.h"
 #include "tov/donme.h"
 #include "tov/hata.h"

@@ -3,10 +3,10 @@
 #include <array>
 #include <cstdio>
 
-#include "platform/dosya.h"
-#include "platform/klasorler.h"
-#include "platform/ortam.h"
-#include "platform/saat.h"
+#include "platform/dosyalar/dosya.h"
+#include "platform/dosyalar/klasorler.h"
+#include "platform/sistem/ortam.h"
+#include "platform/sistem/saat.h"
 #include "tov/hata.h"
 #include "tov/metin.h"
 #include "tov/sistem.h"

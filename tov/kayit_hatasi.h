@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/sistem_hatasi.h"
+#include "platform/sistem/sistem_hatasi.h"
 
 namespace tov {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "platform/okuma_dosyasi.h"
+#include "platform/dosyalar/okuma_dosyasi.h"
 #include "tov/hata.h"
 #include "tov/metin.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sistem_hatasi.h"
+#include "platform/sistem/sistem_hatasi.h"
 
 namespace tov {
 

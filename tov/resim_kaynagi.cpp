@@ -1,6 +1,6 @@
 #include "tov/resim_kaynagi.h"
 
-#include "platform/resim_cozucu.h"
+#include "platform/resim/resim_cozucu.h"
 #include "tov/dosya_parcalari.h"
 #include "tov/hata.h"
 #include "tov/metin.h"

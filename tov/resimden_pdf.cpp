@@ -1,9 +1,9 @@
 #include "tov/resimden_pdf.h"
 
-#include "platform/bellek_ayari.h"
-#include "platform/dosya_bilgisi.h"
-#include "platform/gecici_dosya.h"
-#include "platform/resim_cozucu_yapi.h"
+#include "platform/sistem/bellek_ayari.h"
+#include "platform/dosyalar/dosya_bilgisi.h"
+#include "platform/dosyalar/gecici_dosya.h"
+#include "platform/resim/resim_cozucu_yapi.h"
 #include "tov/belge.h"
 #include "tov/dosya_parcalari.h"
 #include "tov/hata.h"

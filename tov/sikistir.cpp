@@ -4,8 +4,8 @@
 #include <qpdf/Pl_Discard.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
-#include "platform/bellek_ayari.h"
-#include "platform/dosya.h"
+#include "platform/sistem/bellek_ayari.h"
+#include "platform/dosyalar/dosya.h"
 #include "tov/belge.h"
 #include "tov/hata.h"
 #include "tov/isci_havuzu.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/dosya_bilgisi.h"
-#include "platform/sistem.h"
+#include "platform/dosyalar/dosya_bilgisi.h"
+#include "platform/sistem/sistem.h"
 #include "tov/metin.h"
 
 namespace tov {

@@ -25,10 +25,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/cizim.h"
-#include "platform/monoton_saat.h"
-#include "platform/pencere.h"
-#include "platform/yazi.h"
+#include "platform/pencere/cizim.h"
+#include "platform/sistem/monoton_saat.h"
+#include "platform/pencere/pencere.h"
+#include "platform/pencere/yazi.h"
 #include "ui/duzen_onbellegi.h"
 #include "ui/kimlik.h"
 #include "ui/tema.h"

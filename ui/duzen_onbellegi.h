@@ -11,7 +11,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/yazi.h"
+#include "platform/pencere/yazi.h"
 
 namespace ui {
 

@@ -1,5 +1,5 @@
 // The text box of ui::Baglam: a box drawn each frame around a native single-line edit child
-// (platform/satir_duzenleyici.h), one per id, with the edit's text and the bound string kept
+// (platform/pencere/satir_duzenleyici.h), one per id, with the edit's text and the bound string kept
 // in step both ways.
 //
 // Lifecycle per id: no record → record with an edit (first draw) → kept while drawn every
@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-#include "platform/satir_duzenleyici.h"
+#include "platform/pencere/satir_duzenleyici.h"
 #include "ui/renk_karisimi.h"
 
 namespace ui {

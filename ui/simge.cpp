@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "platform/svg.h"
+#include "platform/pencere/svg.h"
 #include "ui/baglam.h"
 #include "ui/simge_tablosu.h"
 

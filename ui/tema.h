@@ -14,7 +14,7 @@
 
 #include <array>
 
-#include "platform/cizim.h"
+#include "platform/pencere/cizim.h"
 
 namespace ui {
 

@@ -9,8 +9,8 @@
 
 #include "araclar/arac.h"
 #include "araclar/ortak_cizimler.h"
-#include "platform/pencere.h"
-#include "platform/satir_duzenleyici.h"
+#include "platform/pencere/pencere.h"
+#include "platform/pencere/satir_duzenleyici.h"
 #include "tov/metin.h"
 #include "ui/kimlik.h"
 #include "ui/renk_karisimi.h"

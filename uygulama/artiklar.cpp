@@ -1,7 +1,7 @@
 #include "uygulama/artiklar.h"
 
-#include "platform/dosya.h"
-#include "platform/program_klasoru.h"
+#include "platform/dosyalar/dosya.h"
+#include "platform/dosyalar/program_klasoru.h"
 
 bool artik_mi(std::string_view ad, std::string_view program_adi) {
     return !program_adi.empty() && ad.size() >= program_adi.size() + 5 &&

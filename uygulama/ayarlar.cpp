@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/ayarlar.h"
+#include "platform/masaustu/ayarlar.h"
 #include "tov/metin.h"
 #include "tov/sistem.h"
 #include "uygulama/uygulama.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The window's drop target: judges the files dragged over the window for the drop overlay
 // (Uygulama::surukleniyor, Uygulama::birakma_uygun) and hands dropped ones to file intake.
-// The window procedure feeds it the window's drag records (platform/pencere.h).
+// The window procedure feeds it the window's drag records (platform/pencere/pencere.h).
 //
 //   record               answer (copy or none)                 what it sets
 //   surukleme_girdi      copy when shown and welcome           surukleniyor: files and no job;
@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/pencere.h"
+#include "platform/pencere/pencere.h"
 
 class Uygulama;
 

@@ -1,7 +1,7 @@
 // The file dialog for the open tool and the folder dialog for the output folder.
 #include <algorithm>
 
-#include "platform/dogal_sira.h"
+#include "platform/sistem/dogal_sira.h"
 #include "tov/cikti.h"
 #include "tov/metin.h"
 #include "uygulama/uygulama.h"

@@ -2,7 +2,7 @@
 // promises about privacy and how it is made. "Kapat", Escape or a click beside it closes it.
 #include <string_view>
 
-#include "platform/pencere.h"
+#include "platform/pencere/pencere.h"
 #include "ui/kimlik.h"
 #include "ui/renk_karisimi.h"
 #include "uygulama/modal_panel.h"

@@ -13,7 +13,7 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/dikkat.h"
+#include "platform/masaustu/dikkat.h"
 #include "tov/hata.h"
 #include "tov/metin.h"
 #include "tov/rapor.h"

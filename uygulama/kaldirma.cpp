@@ -5,9 +5,9 @@
 #include <iterator>
 #include <system_error>
 
-#include "platform/ileti_kutusu.h"
-#include "platform/kullanici.h"
-#include "platform/program_klasoru.h"
+#include "platform/masaustu/ileti_kutusu.h"
+#include "platform/masaustu/kullanici.h"
+#include "platform/dosyalar/program_klasoru.h"
 #include "tov/metin.h"
 
 namespace fs = std::filesystem;
@@ -17,7 +17,7 @@ namespace {
 constexpr const char16_t* kBaslik = u"PDF Tovuske";
 constexpr const char* kProgramAdi = "pdf-tovuske";
 
-// What the install rules (uygulama/CMakeLists.txt, platform/cizici/CMakeLists.txt) put in
+// What the install rules (uygulama/CMakeLists.txt, platform/pdf_motoru/cizici/CMakeLists.txt) put in
 // place besides the executable and the marker: in the program's folder, and under PREFIX.
 constexpr const char* kKlasordekiler[] = {"pdf-tovuske-cizici"};
 constexpr const char* kBaglanti = "bin/pdf-tovuske";

@@ -8,7 +8,7 @@
 // drop overlay anywhere). The keyboard shortcuts are off while a modal layer is open.
 #include "araclar/arac.h"
 #include "onizleme/onizleme_servisi.h"
-#include "platform/pencere.h"
+#include "platform/pencere/pencere.h"
 #include "ui/kimlik.h"
 #include "uygulama/uygulama.h"
 

@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
-#include "platform/dogal_sira.h"
-#include "platform/ileti_kutusu.h"
-#include "platform/pencere_one_getir.h"
+#include "platform/sistem/dogal_sira.h"
+#include "platform/masaustu/ileti_kutusu.h"
+#include "platform/pencere/pencere_one_getir.h"
 #include "uygulama/mesajlar.h"
 #include "uygulama/uygulama.h"
 

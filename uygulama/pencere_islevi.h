@@ -12,7 +12,7 @@
 //   3 ZAMANLAYICI_DOSYALAR   one shot, 400 ms after start-up with command-line paths,
 //                            300 ms after a hand-over: the incoming-paths batch
 
-#include "platform/pencere.h"
+#include "platform/pencere/pencere.h"
 
 class Uygulama;
 

@@ -1,7 +1,7 @@
 #pragma once
 // Where the window opens: 1200 × 800 DIPs, centred in the primary screen's work area.
 
-#include "platform/calisma_alani.h"
+#include "platform/pencere/calisma_alani.h"
 
 struct PencereDikdortgeni {
     int x = 0, y = 0;                 // device pixels, desktop coordinates

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "araclar/arac.h"
-#include "platform/pencere.h"
+#include "platform/pencere/pencere.h"
 #include "tov/metin.h"
 #include "ui/kimlik.h"
 #include "ui/renk_karisimi.h"

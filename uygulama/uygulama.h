@@ -25,11 +25,11 @@
 #include "araclar/arac.h"
 #include "araclar/arac_ortami.h"
 #include "onizleme/onizleme_servisi.h"
-#include "platform/dosya_acma.h"
-#include "platform/dosya_penceresi.h"
-#include "platform/klasorde_goster.h"
-#include "platform/pencere.h"
-#include "platform/sistem_temasi.h"
+#include "platform/masaustu/dosya_acma.h"
+#include "platform/masaustu/dosya_penceresi.h"
+#include "platform/masaustu/klasorde_goster.h"
+#include "platform/pencere/pencere.h"
+#include "platform/masaustu/sistem_temasi.h"
 #include "tov/metin.h"
 #include "ui/baglam.h"
 
@@ -133,7 +133,7 @@ public:
     // -----------------------------------------------------------------------------------
     // Settings and theme (UI thread): uygulama/ayarlar.cpp, uygulama/tema.cpp
     // -----------------------------------------------------------------------------------
-    // "KayitKlasoru" and "Tema" from the settings file (platform/ayarlar.h), once at
+    // "KayitKlasoru" and "Tema" from the settings file (platform/masaustu/ayarlar.h), once at
     // start-up. A missing value, one that is not a text, a folder longer than 519 units or
     // a Tema that is not a number leaves its member as it is; a folder that no longer
     // exists reads as empty (the default folder for this run; the file keeps it); Tema is

@@ -24,7 +24,7 @@
 #include "ortak_ui/sahte_cizim.h"
 #include "sahte_ortam.h"
 #include "tek_belge_duzenegi.h"
-#include "platform/saat.h"
+#include "platform/sistem/saat.h"
 #include "tov/hata.h"
 #include "tov/metin.h"
 #include "uygulama/komut_satiri.h"

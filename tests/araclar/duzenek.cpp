@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "onizleme/onizleme_servisi.h"
-#include "platform/yazi.h"
+#include "platform/pencere/yazi.h"
 #include "uygulama/uygulama.h"
 
 template <class Ortam>

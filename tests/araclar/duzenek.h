@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/cizim.h"
+#include "platform/pencere/cizim.h"
 #include "sahte_ortam.h"
 
 template <class Ortam>

@@ -14,7 +14,7 @@
 #include "onizleme/onizleme_servisi.h"
 #include "ortak/ornek_pdf.h"
 #include "ortak/ornek_resim.h"
-#include "platform/pencere.h"
+#include "platform/pencere/pencere.h"
 #include "ortak_ui/resim_duzenegi.h"
 #include "tov/metin.h"
 #include "uygulama_duzenegi.h"

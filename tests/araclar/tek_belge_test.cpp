@@ -14,7 +14,7 @@
 #include "araclar/sil_araci.h"
 #include "araclar/sirala_araci.h"
 #include "ortak/ornek_pdf.h"
-#include "platform/dosya_penceresi.h"
+#include "platform/masaustu/dosya_penceresi.h"
 #include "tek_belge_duzenegi.h"
 #include "tov/metin.h"
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/cizim.h"
+#include "platform/pencere/cizim.h"
 #include "ui/baglam.h"
 
 class BosBitmap : public platform::Bitmap {

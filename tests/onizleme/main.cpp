@@ -1,7 +1,7 @@
 // The preview tests need the toolkit's application object (image decoders, the PDF
 // engine); it lives for the whole run. Listing the tests (CTest's discovery, which runs
 // without the test environment and so without a screen) needs none.
-#include "platform/oturum.h"
+#include "platform/pencere/oturum.h"
 
 #include <gtest/gtest.h>
 

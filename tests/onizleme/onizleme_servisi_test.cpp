@@ -16,7 +16,7 @@
 #include "bos_hedef.h"
 
 #include "ortak/ornek_pdf.h"
-#include "platform/cizim.h"
+#include "platform/pencere/cizim.h"
 #include "tov/hata.h"
 #include "tov/metin.h"
 

@@ -5,7 +5,7 @@
 #include "ortak/hata_metni.h"
 #include "ortak/ornek_pdf.h"
 #include "ortak/ornek_resim.h"
-#include "platform/resim_cozucu.h"
+#include "platform/resim/resim_cozucu.h"
 #include "tov/hata.h"
 #include "tov/metin.h"
 

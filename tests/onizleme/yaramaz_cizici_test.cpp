@@ -6,7 +6,7 @@
 #include "bos_hedef.h"
 #include "ortak/surecler.h"
 #include "ortak/ornek_pdf.h"
-#include "platform/cizim.h"
+#include "platform/pencere/cizim.h"
 #include "tov/metin.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/cizim.h"
+#include "platform/pencere/cizim.h"
 #include "ui/baglam.h"
 
 struct ResimDuzenegi {

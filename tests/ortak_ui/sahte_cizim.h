@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/cizim.h"
-#include "platform/yazi.h"
+#include "platform/pencere/cizim.h"
+#include "platform/pencere/yazi.h"
 #include "ui/baglam.h"
 
 namespace sahte {

@@ -17,7 +17,7 @@
 #include "onizleme/onizleme_kaynagi.h"
 #include "ortak/ornek_resim.h"
 #include "otomatik_test/otomatik_test.h"
-#include "platform/pencere.h"
+#include "platform/pencere/pencere.h"
 #include "tov/hata.h"
 #include "tov/metin.h"
 #include "uygulama/mesajlar.h"

@@ -1,6 +1,6 @@
 // The settings file under XDG_CONFIG_HOME: a round trip, values that are not one text,
 // and a store that cannot be written.
-#include "platform/ayarlar.h"
+#include "platform/masaustu/ayarlar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Natural order: digits as numbers and letter case ignored under every locale, "C"
 // included, and a strict weak order in which only identical names tie.
-#include "platform/dogal_sira.h"
+#include "platform/sistem/dogal_sira.h"
 
 #include <gtest/gtest.h>
 

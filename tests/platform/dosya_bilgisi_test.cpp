@@ -1,5 +1,5 @@
 // Last-write times as file times, on real files.
-#include "platform/dosya_bilgisi.h"
+#include "platform/dosyalar/dosya_bilgisi.h"
 
 #include <gtest/gtest.h>
 #include <fcntl.h>

@@ -1,6 +1,6 @@
 // The file dialog's filter offers every extension in both cases (names match
 // case-sensitively on Linux).
-#include "platform/dosya_penceresi.h"
+#include "platform/masaustu/dosya_penceresi.h"
 
 #include <gtest/gtest.h>
 

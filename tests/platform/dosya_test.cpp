@@ -1,6 +1,6 @@
 // Replacing moves, deletion, folder chains and syncs, the checked writer and the
 // saved file that is named only when complete, on real files.
-#include "platform/dosya.h"
+#include "platform/dosyalar/dosya.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -15,7 +15,7 @@
 #include <optional>
 
 #include "ortak/dosya_sistemi_kancasi.h"
-#include "platform/kayit_dosyasi.h"
+#include "platform/dosyalar/kayit_dosyasi.h"
 
 namespace {
 

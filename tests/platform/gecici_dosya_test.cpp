@@ -1,7 +1,7 @@
 // The temporary file of images to PDF: written and read back while it is open, owner
 // only, and no name for it in the temporary folder at any moment a test can see,
 // whether the file system makes unnamed files or not.
-#include "platform/gecici_dosya.h"
+#include "platform/dosyalar/gecici_dosya.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,5 +1,5 @@
 // A question whose cause goes away while it is up closes by itself and answers no.
-#include "platform/ileti_kutusu.h"
+#include "platform/masaustu/ileti_kutusu.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Opening a file and showing it in its folder. The file manager is a fake on a private
 // session bus, and opening goes to a recorder (the desktop's handler for file URLs), so
 // nothing is started on the machine running the tests.
-#include "platform/klasorde_goster.h"
+#include "platform/masaustu/klasorde_goster.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include <string>
 
 #include "ozel_veri_yolu.h"
-#include "platform/dosya_acma.h"
+#include "platform/masaustu/dosya_acma.h"
 
 namespace {
 

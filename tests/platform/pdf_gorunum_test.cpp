@@ -1,4 +1,4 @@
-#include "platform/pdf_gorunum.h"
+#include "platform/pdf_motoru/pdf_gorunum.h"
 
 #include "ortak/ornek_pdf.h"
 #include "ortak/surecler.h"

@@ -2,7 +2,7 @@
 // asked (title, filter, multiple, folder), the chosen URIs back as the system's bytes,
 // a cancel, and Qt's own dialog, opened in the Downloads folder, when the portal does not
 // answer.
-#include "platform/portal_dosya_penceresi.h"
+#include "platform/masaustu/portal_dosya_penceresi.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <optional>
 
 #include "ortak/ornek_pdf.h"
-#include "platform/pencere.h"
+#include "platform/pencere/pencere.h"
 #include "sahte_portal.h"
 
 namespace {

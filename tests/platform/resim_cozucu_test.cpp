@@ -1,6 +1,6 @@
 // The image decoder: content over name, the two pixel orders, scaled decoding, the
 // header read before any pixels; and the temporary file's name and access.
-#include "platform/resim_cozucu.h"
+#include "platform/resim/resim_cozucu.h"
 
 #include <gtest/gtest.h>
 

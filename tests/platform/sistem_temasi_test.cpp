@@ -1,14 +1,14 @@
 // The system theme against a real, private D-Bus session bus with a small fake desktop
 // portal on it: the first answer, live changes as window records, and light without a
 // portal or once the bus is gone.
-#include "platform/sistem_temasi.h"
+#include "platform/masaustu/sistem_temasi.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
 
-#include "platform/pencere.h"
+#include "platform/pencere/pencere.h"
 #include "sahte_portal.h"
 
 namespace {

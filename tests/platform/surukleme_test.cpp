@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ortak/ornek_pdf.h"
-#include "platform/pencere.h"
-#include "platform/pencere_benzetimi.h"
+#include "platform/pencere/pencere.h"
+#include "platform/pencere/pencere_benzetimi.h"
 
 namespace {
 

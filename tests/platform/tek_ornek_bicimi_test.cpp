@@ -2,7 +2,7 @@
 // list is told apart from what is not yet one.
 #include <gtest/gtest.h>
 
-#include "platform/tek_ornek.h"
+#include "platform/masaustu/tek_ornek.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 //   COKEN / CIZIMDE_COKEN   crash
 //   BOZUK / CIZIMDE_BOZUK   answer garbage
 // and "COK_SAYFALI" files open claiming 16,777,216 pages, and measure as "IYI" ones do.
-#include "platform/pdf_kanali.h"
+#include "platform/pdf_motoru/pdf_kanali.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/oturum.h"
-#include "platform/tek_ornek.h"
+#include "platform/pencere/oturum.h"
+#include "platform/masaustu/tek_ornek.h"
 #include "uygulama/baslangic.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // looks at what they do: under the normal setting a block of 8 MiB gets pages of its
 // own (a mapping), under the images job's setting it comes from the heap. Fixtures are
 // made under the normal setting, so that they leave no hole in the heap that large.
-#include "platform/bellek_ayari.h"
+#include "platform/sistem/bellek_ayari.h"
 
 #include <gtest/gtest.h>
 #include <malloc.h>

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "ortak/ornek_pdf.h"
-#include "platform/saat.h"
+#include "platform/sistem/saat.h"
 #include "tov/hata.h"
 #include "tov/metin.h"
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <thread>
 
-#include "platform/sistem.h"
+#include "platform/sistem/sistem.h"
 #include "tov/metin.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/pencere.h"
-#include "platform/qt_pencere.h"
+#include "platform/pencere/pencere.h"
+#include "platform/pencere/qt_pencere.h"
 #include "ui/baglam.h"
 #include "ui/kimlik.h"
 

@@ -1,6 +1,6 @@
 // The window on the offscreen platform: Qt events become records, frames are never
 // nested, a lost grab releases, and the UI context draws into the back buffer.
-#include "platform/pencere.h"
+#include "platform/pencere/pencere.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/pencere_benzetimi.h"
+#include "platform/pencere/pencere_benzetimi.h"
 #include "ortak_ui/sahte_cizim.h"
 #include "ui/baglam.h"
 

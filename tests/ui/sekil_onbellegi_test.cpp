@@ -5,10 +5,10 @@
 #include <QPainter>
 #include <memory>
 
-#include "platform/cizim.h"
-#include "platform/qt_cizim.h"
-#include "platform/qt_sekil_onbellegi.h"
-#include "platform/yazi.h"
+#include "platform/pencere/cizim.h"
+#include "platform/pencere/qt_cizim.h"
+#include "platform/pencere/qt_sekil_onbellegi.h"
+#include "platform/pencere/yazi.h"
 #include "ortak_ui/resim_duzenegi.h"
 #include "ortak_ui/sahte_cizim.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "platform/svg.h"
+#include "platform/pencere/svg.h"
 #include "ortak_ui/resim_duzenegi.h"
 #include "ortak_ui/sahte_cizim.h"
 #include "ui/simge.h"

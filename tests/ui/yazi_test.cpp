@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/yazi.h"
+#include "platform/pencere/yazi.h"
 #include "ui/baglam.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "ekran_duzenegi.h"
-#include "platform/pencere.h"
+#include "platform/pencere/pencere.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ekran_duzenegi.h"
-#include "platform/pencere.h"
+#include "platform/pencere/pencere.h"
 
 namespace {
 

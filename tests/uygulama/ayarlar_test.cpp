@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ortak/gecici_ayar_yeri.h"
-#include "platform/ayarlar.h"
+#include "platform/masaustu/ayarlar.h"
 #include "uygulama/uygulama.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "araclar/araclar.h"
 #include "ortak/ornek_pdf.h"
-#include "platform/pencere_benzetimi.h"
+#include "platform/pencere/pencere_benzetimi.h"
 #include "sahte_arac.h"
 #include "uygulama/uygulama.h"
 

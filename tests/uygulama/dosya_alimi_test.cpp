@@ -12,7 +12,7 @@
 
 #include "araclar/araclar.h"
 #include "ortak/gecici_ayar_yeri.h"
-#include "platform/ayarlar.h"
+#include "platform/masaustu/ayarlar.h"
 #include "sahte_arac.h"
 #include "tov/cikti.h"
 #include "uygulama/uygulama.h"

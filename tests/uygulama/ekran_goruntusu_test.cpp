@@ -11,8 +11,8 @@
 
 #include "ornek_arac.h"
 #include "ortak_ui/resim_duzenegi.h"
-#include "platform/cizim.h"
-#include "platform/yazi.h"
+#include "platform/pencere/cizim.h"
+#include "platform/pencere/yazi.h"
 #include "uygulama/uygulama.h"
 
 namespace {

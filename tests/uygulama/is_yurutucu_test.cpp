@@ -12,8 +12,8 @@
 #include <thread>
 
 #include "is_parcacigi_kancasi.h"
-#include "platform/dikkat.h"
-#include "platform/pencere.h"
+#include "platform/masaustu/dikkat.h"
+#include "platform/pencere/pencere.h"
 #include "sahte_arac.h"
 #include "tov/hata.h"
 #include "tov/rapor.h"

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "ortak/ornek_pdf.h"
-#include "platform/ileti_kutusu.h"
+#include "platform/masaustu/ileti_kutusu.h"
 #include "tov/metin.h"
 
 namespace fs = std::filesystem;

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "ekran_duzenegi.h"
-#include "platform/dosya_penceresi.h"
-#include "platform/pencere.h"
+#include "platform/masaustu/dosya_penceresi.h"
+#include "platform/pencere/pencere.h"
 
 namespace {
 

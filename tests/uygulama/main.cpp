@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "platform/oturum.h"
+#include "platform/pencere/oturum.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

@@ -8,7 +8,7 @@
 #include <functional>
 #include <thread>
 
-#include "platform/ileti_kutusu.h"
+#include "platform/masaustu/ileti_kutusu.h"
 #include "sahte_arac.h"
 #include "ui/tema.h"
 #include "uygulama/uygulama.h"

@@ -14,8 +14,8 @@
 #include <thread>
 
 #include "ortak/ornek_pdf.h"
-#include "platform/ileti_kutusu.h"
-#include "platform/tek_ornek.h"
+#include "platform/masaustu/ileti_kutusu.h"
+#include "platform/masaustu/tek_ornek.h"
 #include "sahte_arac.h"
 #include "tov/metin.h"
 #include "uygulama/kaldirma.h"

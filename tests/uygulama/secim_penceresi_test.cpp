@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ekran_duzenegi.h"
-#include "platform/pencere.h"
+#include "platform/pencere/pencere.h"
 #include "ui/tema.h"
 
 namespace {

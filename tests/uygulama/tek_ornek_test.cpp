@@ -1,7 +1,7 @@
 // The single-instance check in a temporary runtime folder: one lock holder, a socket
 // left by a dead start replaced, only the same user's lists taken, and nothing handed to
 // an instance that is shutting down.
-#include "platform/tek_ornek.h"
+#include "platform/masaustu/tek_ornek.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 #include <QProcess>
 
 #include "ortak/ornek_pdf.h"
-#include "platform/pencere.h"
+#include "platform/pencere/pencere.h"
 
 namespace fs = std::filesystem;
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <thread>
 
-#include "platform/qt_pencere.h"
+#include "platform/pencere/qt_pencere.h"
 #include "sahte_portal.h"
 #include "ui/kimlik.h"
 #include "uygulama/uygulama.h"

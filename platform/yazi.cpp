@@ -1,9 +1,0 @@
-#include "platform/yazi.h"
-
-namespace platform {
-
-YaziBicimi::~YaziBicimi() = default;
-YaziDuzeni::~YaziDuzeni() = default;
-YaziFabrikasi::~YaziFabrikasi() = default;
-
-}  // namespace platform
