@@ -17,7 +17,6 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -30,6 +29,7 @@
 #include <vector>
 
 #include "onizleme/resim_onizleme.h"
+#include "ortak/ornek_resim.h"
 #include "tov/metin.h"
 #include "tov/rapor.h"
 #include "tov/resimden_pdf.h"
@@ -38,28 +38,7 @@ namespace {
 
 std::string le16(uint32_t v) { return {static_cast<char>(v), static_cast<char>(v >> 8)}; }
 std::string le32(uint32_t v) { return le16(v & 0xFFFF) + le16(v >> 16); }
-std::string be32(uint32_t v) {
-    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
-}
-
-std::string parca(const std::string& tur, const std::string& veri) {
-    const std::string govde = tur + veri;
-    const auto crc = crc32(0, reinterpret_cast<const Bytef*>(govde.data()), static_cast<uInt>(govde.size()));
-    return be32(static_cast<uint32_t>(veri.size())) + govde + be32(static_cast<uint32_t>(crc));
-}
-
-// rows: filtered rows (a 0 byte in front of each) already packed.
-std::string png(uint32_t w, uint32_t h, uint8_t bit, uint8_t tur, const std::string& satirlar, const std::string& plte = "") {
-    uLongf boy = compressBound(static_cast<uLong>(satirlar.size()));
-    std::string z(boy, '\0');
-    compress2(reinterpret_cast<Bytef*>(z.data()), &boy, reinterpret_cast<const Bytef*>(satirlar.data()),
-              static_cast<uLong>(satirlar.size()), 9);
-    z.resize(boy);
-    std::string d = "\x89PNG\r\n\x1A\n" + parca("IHDR", be32(w) + be32(h) + static_cast<char>(bit) +
-                                                          static_cast<char>(tur) + std::string(3, '\0'));
-    if (!plte.empty()) d += parca("PLTE", plte);
-    return d + parca("IDAT", z) + parca("IEND", "");
-}
+using ortak::be32;
 
 std::string gurultu(size_t n, uint32_t tohum) {
     std::mt19937 r(tohum);
@@ -68,39 +47,27 @@ std::string gurultu(size_t n, uint32_t tohum) {
     return s;
 }
 
-std::string filtreli(uint32_t h, const std::string& satir) {
+// `h` rows alike.
+std::string satirlar(uint32_t h, const std::string& satir) {
     std::string s;
-    for (uint32_t y = 0; y < h; ++y) s += '\0' + satir;
+    for (uint32_t y = 0; y < h; ++y) s += satir;
     return s;
 }
 
-std::string bmp(int32_t w, int32_t h, int bit, uint32_t sikistirma, const std::string& palet, const std::string& veri) {
-    const uint32_t bas = 54 + static_cast<uint32_t>(palet.size());
-    return "BM" + le32(bas + static_cast<uint32_t>(veri.size())) + le32(0) + le32(bas) + le32(40) +
-           le32(static_cast<uint32_t>(w)) + le32(static_cast<uint32_t>(h)) + le16(1) + le16(static_cast<uint32_t>(bit)) +
-           le32(sikistirma) + le32(static_cast<uint32_t>(veri.size())) + le32(2835) + le32(2835) +
-           le32(static_cast<uint32_t>(palet.size() / 4)) + le32(0) + palet + veri;
+std::string png(uint32_t w, uint32_t h, uint8_t bit, uint8_t tur, const std::string& ornekler, const std::string& plte = "") {
+    ortak::PngAyari ayar;
+    ayar.genislik = w;
+    ayar.yukseklik = h;
+    ayar.bit_derinligi = bit;
+    ayar.renk_turu = tur;
+    if (!plte.empty()) ayar.ekler = {{"PLTE", plte}};
+    return ortak::png(ayar, ornekler);
 }
 
-// One 9-bit code an index, a clear code before the table would widen the codes.
-std::string gif(uint16_t ew, uint16_t eh, uint16_t w, uint16_t h, const std::string& indeksler) {
-    std::string d = "GIF89a" + le16(ew) + le16(eh) + "\x81" + std::string(2, '\0') + std::string("\0\0\0\xFF\x80\x20\x10\x90\xF0\xFF\xFF\xFF", 12);
-    d += ',' + le16(0) + le16(0) + le16(w) + le16(h) + '\0' + '\x08';
-    std::string kod;
-    uint32_t biriken = 0;
-    int bit = 0;
-    const auto yaz = [&](uint32_t k) {
-        biriken |= k << bit;
-        for (bit += 9; bit >= 8; bit -= 8, biriken >>= 8) kod += static_cast<char>(biriken & 0xFF);
-    };
-    for (size_t i = 0; i < indeksler.size(); ++i) {
-        if (i % 250 == 0) yaz(256);
-        yaz(static_cast<uint8_t>(indeksler[i]) & 3);
-    }
-    yaz(257);
-    if (bit > 0) kod += static_cast<char>(biriken & 0xFF);
-    for (size_t i = 0; i < kod.size(); i += 255) d += static_cast<char>(std::min<size_t>(255, kod.size() - i)) + kod.substr(i, 255);
-    return d + '\0' + ';';
+// Four colours, the indices taken modulo four.
+std::string gif(uint16_t ew, uint16_t eh, uint16_t w, uint16_t h, std::string indeksler) {
+    for (char& c : indeksler) c = static_cast<char>(c & 3);
+    return ortak::gif(ew, eh, w, h, std::string("\0\0\0\xFF\x80\x20\x10\x90\xF0\xFF\xFF\xFF", 12), indeksler);
 }
 
 std::string jpeg(int w, int h, bool asamali) {
@@ -145,12 +112,12 @@ std::vector<Girdi> tohumlar() {
     for (int y = 0; y < 64; ++y) rle += std::string("\x20\x01\x20\x00\x00\x00", 6);
     rle += std::string("\x00\x01", 2);
     return {
-        {"rgba.png", png(48, 48, 8, 6, filtreli(48, gurultu(48 * 4, 1)))},
-        {"palet1.png", png(600, 800, 1, 3, filtreli(800, std::string(75, '\0')), std::string("\x00\xA0\x00", 3))},
-        {"gri16.png", png(32, 32, 16, 0, filtreli(32, gurultu(64, 2)))},
-        {"rgb24.bmp", bmp(32, 32, 24, 0, "", gurultu(32 * 32 * 3, 3))},
-        {"palet8.bmp", bmp(32, -32, 8, 0, palet2, gurultu(32 * 32, 4))},
-        {"rle8.bmp", bmp(64, 64, 8, 1, palet2, rle)},
+        {"rgba.png", png(48, 48, 8, 6, satirlar(48, gurultu(48 * 4, 1)))},
+        {"palet1.png", png(600, 800, 1, 3, satirlar(800, std::string(75, '\0')), std::string("\x00\xA0\x00", 3))},
+        {"gri16.png", png(32, 32, 16, 0, satirlar(32, gurultu(64, 2)))},
+        {"rgb24.bmp", ortak::bmp_paletli(32, 32, 24, "", gurultu(32 * 32 * 3, 3))},
+        {"palet8.bmp", ortak::bmp_paletli(32, -32, 8, palet2, gurultu(32 * 32, 4))},
+        {"rle8.bmp", ortak::bmp_paletli(64, 64, 8, palet2, rle, 1)},
         {"kare.gif", gif(64, 64, 64, 64, gurultu(64 * 64, 5))},
         {"duz.jpg", jpeg(64, 64, false)},
         {"asamali.jpg", jpeg(64, 64, true)},
@@ -160,10 +127,10 @@ std::vector<Girdi> tohumlar() {
 std::vector<Girdi> adli_dosyalar() {
     const std::string palet2("\0\0\0\0\xFF\xFF\xFF\0", 8);
     return {
-        {"rle8_16000.bmp", bmp(16000, 16000, 8, 1, palet2, std::string("\x0A\x01\x00\x01", 4))},
+        {"rle8_16000.bmp", ortak::bmp_paletli(16000, 16000, 8, palet2, std::string("\x0A\x01\x00\x01", 4), 1)},
         {"ekran_16000.gif", gif(16000, 16000, 1, 1, std::string(1, '\x01'))},
-        {"tarama_8000_1bit.png", png(8000, 8000, 1, 0, filtreli(8000, std::string(1000, '\xFF'))), 8000 * 1000 / 1024 + kPayKb},
-        {"duz_200.png", png(200, 200, 8, 2, filtreli(200, gurultu(600, 6)))},
+        {"tarama_8000_1bit.png", png(8000, 8000, 1, 0, satirlar(8000, std::string(1000, '\xFF'))), 8000 * 1000 / 1024 + kPayKb},
+        {"duz_200.png", png(200, 200, 8, 2, satirlar(200, gurultu(600, 6)))},
     };
 }
 
@@ -251,7 +218,7 @@ int main(int argc, char** argv) {
     // in the parent, so that every child starts from the same pages.
     {
         const std::string ilk = (klasor / "ilk.png").string();
-        std::ofstream(ilk, std::ios::binary) << png(2, 2, 8, 2, filtreli(2, "abcdef"));
+        std::ofstream(ilk, std::ios::binary) << png(2, 2, 8, 2, satirlar(2, "abcdef"));
         int w = 0, h = 0;
         resim_bilgisi(tov::genislet(ilk), w, h);
         (void)resim_onizleme(tov::genislet(ilk), 16);
