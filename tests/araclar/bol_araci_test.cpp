@@ -20,6 +20,7 @@
 #include "ortak/hata_metni.h"
 #include "ortak/ornek_pdf.h"
 #include "ortak/ornek_resim.h"
+#include "ortak/surecler.h"
 #include "ortak_ui/resim_duzenegi.h"
 #include "ortak_ui/sahte_cizim.h"
 #include "sahte_ortam.h"
@@ -269,19 +270,9 @@ TEST(BolmeIsi, OldurulenBolmeBosKlasorBirakmaz) {
     for (int32_t i = 0; i < 300; ++i) plan.push_back({i});
     for (const int32_t an : {0, 90}) {
         const fs::path cikti = k / ("cikti" + std::to_string(an));
-        const pid_t cocuk = ::fork();
-        ASSERT_GE(cocuk, 0);
-        if (cocuk == 0) {
-            tov::Rapor rapor;
-            rapor.ilerleme = [an](int32_t p) {
-                if (p >= an) ::kill(::getpid(), SIGKILL);
-            };
+        ASSERT_TRUE(ortak::yuzdede_oldurulur(an, [&](tov::Rapor& rapor) {
             bolme_isi(tov::genislet(cikti.string()), tov::genislet(k / "a.pdf"), plan)(rapor);
-            ::_exit(0);
-        }
-        int durum = 0;
-        ASSERT_EQ(::waitpid(cocuk, &durum, 0), cocuk);
-        ASSERT_TRUE(WIFSIGNALED(durum)) << an;
+        })) << an;
         const std::vector<fs::path> klasorler = icindekiler(cikti);
         if (an == 0) {
             EXPECT_TRUE(klasorler.empty()) << klasorler.size();

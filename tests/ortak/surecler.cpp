@@ -12,6 +12,8 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "tov/rapor.h"
+
 namespace ortak {
 
 std::vector<int> cocuk_surecler() {
@@ -95,6 +97,21 @@ std::string cocukta(const std::function<std::string()>& is) {
     if (!bitti) return "(bitmedi)";
     if (!WIFEXITED(durum) || WEXITSTATUS(durum) != 0) return "(çocuk düştü)";
     return cevap;
+}
+
+bool yuzdede_oldurulur(int32_t yuzde, const std::function<void(tov::Rapor&)>& is) {
+    const pid_t cocuk = ::fork();
+    if (cocuk < 0) return false;
+    if (cocuk == 0) {
+        tov::Rapor rapor;
+        rapor.ilerleme = [yuzde](int32_t p) {
+            if (p >= yuzde) ::kill(::getpid(), SIGKILL);
+        };
+        is(rapor);
+        ::_exit(0);
+    }
+    int durum = 0;
+    return ::waitpid(cocuk, &durum, 0) == cocuk && WIFSIGNALED(durum) && WTERMSIG(durum) == SIGKILL;
 }
 
 }  // namespace ortak

@@ -1,9 +1,14 @@
 #pragma once
 // What the PDF helper processes leave behind, and the stand-in helper of the tests.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+namespace tov {
+struct Rapor;
+}
 
 namespace ortak {
 
@@ -23,6 +28,10 @@ std::vector<std::string> tanimlayicilari(int pid);
 // job that spins fails instead of holding the suite; "(çocuk düştü)" when it did not
 // exit normally; "(istisna) " and the text for an exception `is` let through.
 std::string cocukta(const std::function<std::string()>& is);
+
+// Runs `is` in a child process that is killed (SIGKILL) as soon as its progress reaches
+// `yuzde` percent, as a session ends or the power goes; true when it died so.
+bool yuzdede_oldurulur(int32_t yuzde, const std::function<void(tov::Rapor&)>& is);
 
 // The stand-in helper (tests/sahte_cizici), from $TOVUSKE_SAHTE_CIZICI.
 std::string sahte_cizici();

@@ -24,6 +24,7 @@
 #include "ortak/hata_metni.h"
 #include "ortak/ornek_pdf.h"
 #include "ortak/ornek_resim.h"
+#include "ortak/surecler.h"
 #include "tov/hata.h"
 #include "tov/metin.h"
 #include "tov/sistem.h"
@@ -369,21 +370,10 @@ TEST(Kaydet, OldurulenKayitIzBirakmaz) {
     if (!ortak::adsiz_dosya_olur(k.yol().c_str())) GTEST_SKIP() << "no unnamed files here";
     gurultulu_pdf(k / "a.pdf", 200'000, 60);  // 12 MB: much of it is on the disk by 30 %
     const std::vector<std::string> once = icindekiler(k.yol());
-    const pid_t cocuk = ::fork();
-    ASSERT_GE(cocuk, 0);
-    if (cocuk == 0) {
+    ASSERT_TRUE(ortak::yuzdede_oldurulur(30, [&](tov::Rapor& rapor) {
         auto belge = tov::belge_ac(g(k / "a.pdf"));
-        tov::Rapor rapor;
-        rapor.ilerleme = [](int32_t p) {
-            if (p >= 30) ::kill(::getpid(), SIGKILL);
-        };
         tov::kaydet(*belge, g(k / "b.pdf"), rapor, 0.0, 1.0, false);
-        ::_exit(0);
-    }
-    int durum = 0;
-    ASSERT_EQ(::waitpid(cocuk, &durum, 0), cocuk);
-    ASSERT_TRUE(WIFSIGNALED(durum));
-    EXPECT_EQ(WTERMSIG(durum), SIGKILL);
+    }));
     EXPECT_EQ(icindekiler(k.yol()), once);
 }
 

@@ -18,6 +18,7 @@
 #include "ortak/hata_metni.h"
 #include "ortak/ornek_pdf.h"
 #include "ortak/ornek_resim.h"
+#include "ortak/surecler.h"
 #include "tov/hata.h"
 #include "tov/metin.h"
 
@@ -335,20 +336,10 @@ TEST(ResimdenPdf, OldurulenIsGeciciDosyaBirakmaz) {
         std::string rgb;
         for (int i = 0; i < 64 * 64; ++i) rgb += {static_cast<char>(i), static_cast<char>(i / 7), 'x'};
         ortak::dosya_yaz(ortam / "a.bmp", ortak::bmp(64, 64, rgb, 0));
-        const pid_t cocuk = ::fork();
-        ASSERT_GE(cocuk, 0);
-        if (cocuk == 0) {
-            tov::Rapor rapor;
-            rapor.ilerleme = [an](int32_t p) {
-                if (p >= an) ::kill(::getpid(), SIGKILL);
-            };
+        ASSERT_TRUE(ortak::yuzdede_oldurulur(an, [&](tov::Rapor& rapor) {
             const std::u16string a = g(ortam / "a.bmp");
             tov::resimden_pdf({a, a, a, a}, g(ortam / "o.pdf"), {}, 0, rapor);
-            ::_exit(0);
-        }
-        int durum = 0;
-        ASSERT_EQ(::waitpid(cocuk, &durum, 0), cocuk);
-        ASSERT_TRUE(WIFSIGNALED(durum)) << an;
+        })) << an;
         EXPECT_TRUE(std::filesystem::is_empty(ortam / "tmp")) << an;
         EXPECT_FALSE(std::filesystem::exists(ortam / "o.pdf")) << an;
     }
