@@ -252,8 +252,6 @@ void Ilerleme::reportProgress(int yuzde) {
 
 namespace {
 
-// belge_ac through `kaynak` (null: the file could not be opened). A file cut while it
-// is read gives its change sentence, not one about damage.
 // The source of the input at `yol`. A file that cannot be opened is unreadable, with
 // the cause where it is not the file's: no permission to read it, no descriptor left
 // (another program's fault), no memory. A FIFO or a device would hold the job in its
@@ -272,6 +270,9 @@ std::shared_ptr<OkumaKaynagi> girdi_kaynagi(const std::u16string& yol) {
     }
 }
 
+// belge_ac through `kaynak`, with the page tree read under the cancel check when the
+// job can be cancelled. A file cut while it is read gives its change sentence, not one
+// about damage.
 std::unique_ptr<QPDF> kaynaktan_ac(const std::u16string& yol, const std::shared_ptr<OkumaKaynagi>& kaynak,
                                    const Rapor& rapor) {
     auto belge = std::make_unique<QPDF>();
